@@ -1,6 +1,8 @@
 # How our own targets are declared. A target takes every source file below the folders it names.
 
 # The standard headers that nearly every file needs, compiled once for all targets.
+# They can only be shared by files that are compiled with the same definitions as SDL asks for.
+add_compile_options(${SDL_CFLAGS_OTHER})
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt)
