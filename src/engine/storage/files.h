@@ -1,0 +1,30 @@
+// Whole-file reading and writing. A file is replaced and never rewritten in place, so a crash or a
+// full disk leaves either the old content or the new.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/problem.h"
+
+namespace ember {
+
+enum class Durability {
+  Cached,  // survives the death of the process; fast enough for the middle of a frame
+  OnDisk,  // also survives a power cut; waits for the disk
+};
+
+// Nothing if the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+// Creates missing folders on the way.
+[[nodiscard]] Problem ReplaceFile(const std::filesystem::path& file, std::string_view content,
+                                  Durability durability = Durability::Cached);
+
+// Renames an unreadable file to its name plus ".damaged", or ".damaged.2" and so on when that is
+// taken.
+[[nodiscard]] Problem KeepAsDamaged(const std::filesystem::path& file);
+
+}  // namespace ember

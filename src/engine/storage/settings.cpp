@@ -1,0 +1,124 @@
+#include "engine/storage/settings.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include <fmt/format.h>
+#include "engine/storage/base64.h"
+
+namespace ember {
+namespace {
+
+constexpr char kIntArrayTag = 1;
+constexpr int kBytesPerInt = 4;
+
+}  // namespace
+
+Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error) || Parse(ReadFile(file_).value_or(""))) return;
+  fmt::print(stderr, "{} is damaged; using the default settings\n", file_.string());
+  if (Problem problem = KeepAsDamaged(file_)) fmt::print(stderr, "{}\n", *problem);
+}
+
+Settings::~Settings() { Flush(Durability::OnDisk); }
+
+bool Settings::Parse(const std::string& text) {
+  const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!document.is_object()) return false;
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_string()) {
+      entries_[key] = value.get<std::string>();
+    } else if (value.is_number_float()) {
+      entries_[key] = value.get<float>();
+    } else if (value.is_number() || value.is_boolean()) {
+      entries_[key] = value.get<int>();
+    }
+  }
+  return true;
+}
+
+void Settings::Flush(Durability durability) {
+  const bool onDisk = durability == Durability::OnDisk;
+  if (!(onDisk ? unsynced_ : unwritten_)) return;
+
+  auto document = nlohmann::json::object();
+  for (const auto& entry : entries_) {
+    std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+  }
+  const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (Problem problem = ReplaceFile(file_, text + '\n', durability)) {
+    fmt::print(stderr, "{}\n", *problem);
+    return;
+  }
+  unwritten_ = false;
+  unsynced_ = !onDisk;
+}
+
+template <class T>
+const T* Settings::Find(std::string_view key) const {
+  const auto found = entries_.find(key);
+  return found == entries_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Settings::Set(std::string_view key, Entry value) {
+  const auto [entry, added] = entries_.try_emplace(std::string(key));
+  if (!added && entry->second == value) return;
+  entry->second = std::move(value);
+  unwritten_ = unsynced_ = true;
+}
+
+bool Settings::HasKey(std::string_view key) const { return entries_.contains(key); }
+
+int Settings::GetInt(std::string_view key, int fallback) const {
+  const int* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+float Settings::GetFloat(std::string_view key, float fallback) const {
+  if (const float* value = Find<float>(key)) return *value;
+  // Whoever edits the file by hand writes 2 for 2.0.
+  const int* whole = Find<int>(key);
+  return whole ? *whole : fallback;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool Settings::GetBool(std::string_view key, bool fallback) const {
+  return GetInt(key, fallback) == 1;
+}
+
+std::vector<int> Settings::GetIntArray(std::string_view key) const {
+  const std::string bytes = DecodeBase64(GetString(key)).value_or("");
+  if (bytes.size() % kBytesPerInt != 1 || bytes.front() != kIntArrayTag) return {};
+  std::vector<int> values;
+  for (std::size_t at = 1; at < bytes.size(); at += kBytesPerInt) {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < kBytesPerInt; ++i)
+      bits |= std::uint32_t{std::uint8_t(bytes[at + i])} << 8 * i;
+    values.push_back(static_cast<int>(bits));
+  }
+  return values;
+}
+
+void Settings::SetInt(std::string_view key, int value) { Set(key, value); }
+void Settings::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Settings::SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+
+void Settings::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+void Settings::SetIntArray(std::string_view key, const std::vector<int>& values) {
+  std::string bytes(1, kIntArrayTag);
+  for (const int value : values) {
+    for (int i = 0; i < kBytesPerInt; ++i) bytes += static_cast<char>(value >> 8 * i);
+  }
+  SetString(key, EncodeBase64(bytes));
+}
+
+}  // namespace ember
