@@ -1,0 +1,28 @@
+// What the game asks of the machine beyond picture and sound. Without a window the requests are
+// only recorded.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ember {
+
+// One short pulse, where the device can give it.
+void Vibrate();
+// In the user's browser.
+void OpenWebPage(std::string_view url);
+
+struct Device {
+  static Device& Get();
+
+  int vibrations = 0;
+  std::vector<std::string> openedPages;
+
+  // Set by the window.
+  std::function<void()> vibrate;
+  std::function<void(const std::string&)> openPage;
+};
+
+}  // namespace ember

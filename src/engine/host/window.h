@@ -1,0 +1,31 @@
+// Runs an engine in a window, at 60 frames a second, until it quits or the window is closed.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace ember {
+
+class Engine;
+
+struct WindowOptions {
+  std::string title = "Emberwake";
+  // Without a size the window is a portrait that fits the desktop, and however it is resized the
+  // picture stays between 3:4 and 9:21. With one, the picture always fills the window.
+  std::optional<Vec2> size;
+};
+
+// `setup` fills the catalog and asks for the first scene. Returns the program's exit status.
+int RunInWindow(const WindowOptions& options, const std::function<void(Engine&)>& setup);
+
+// Where saves and settings live: EMBERWAKE_HOME, or else the user's data folder.
+std::filesystem::path UserDataFolder();
+
+// The largest portrait picture that a window of this size can show, centred in it.
+Rect Letterbox(Vec2 windowSize);
+
+}  // namespace ember

@@ -1,0 +1,125 @@
+// Draws one frame as a few large batches of triangles. Every shape is given in its own units with
+// `at`, which places those on the screen: pixels from the bottom left corner. Shapes appear in the
+// order of the calls, and a batch ends when the texture or the clip rectangle changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/paint.h"
+#include "engine/render/sprite.h"
+
+struct SDL_Renderer;
+
+namespace ember {
+
+class GlyphCache;
+class TextLayout;
+class Texture;
+class Textures;
+
+struct Vertex {
+  Vec2 position{0};
+  Vec2 uv{0};
+  Color color;
+};
+
+// Widths and offsets are in the units of the text's layout.
+struct TextPaint {
+  Color color = kWhite;  // A colour tag replaces all of it but its alpha.
+  float outline = 0;
+  Color outlineColor = Color::Hex(0x060a18);
+  Vec2 shadow{0};
+  Color shadowColor = kBlack.WithAlpha(0.55f);
+};
+
+// A part of a clock face, in degrees. The default is all of it, clockwise from the top.
+struct Sector {
+  float start = 90;
+  float sweep = -360;
+};
+
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* device);
+  ~Painter();
+
+  // Clears the target. The picture is `screen`, in the target's pixels from its top left corner.
+  void Begin(const Rect& screen);
+  void End();
+
+  Vec2 ScreenSize() const { return screen_.Size(); }
+  // How many batches the frame has taken so far.
+  int Batches() const { return batches_; }
+
+  // In art units, with the pivot at the origin.
+  void DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint = {});
+  // `part` picks fractions of both the picture and `rect`: {{0, 0}, {0.3, 1}} is a bar at 30%.
+  void DrawStretched(const Sprite& sprite, const Affine& at, const Rect& rect,
+                     const Paint& paint = {}, const Rect& part = kWhole);
+  // The borders are `borderScale` units for each art unit, or less where `rect` is too small.
+  void DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rect, const Paint& paint = {},
+                  const Rect& part = kWhole, float borderScale = 1);
+  void DrawRadial(const Sprite& sprite, const Affine& at, const Rect& rect, Sector sector,
+                  const Paint& paint = {});
+  // `window` is what shows of the endlessly repeated picture, counted in pictures.
+  void DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect, const Rect& window,
+                 const Paint& paint = {});
+  void DrawRect(const Affine& at, const Rect& rect, const Paint& paint);
+  // The layout's box runs from the origin to the right and up.
+  void DrawText(const TextLayout& layout, const Affine& at, const TextPaint& paint = {});
+
+  // A convex polygon in screen pixels. Its `uv` are fractions of the sprite, from the bottom left;
+  // without a sprite it is solid.
+  void DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners, Look look = Look::Normal);
+  // Triangles in screen pixels. Their `uv` are fractions of the texture, from the top left.
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const uint16_t> indices);
+  // From rows of red, green, blue and straight alpha, top row first. It lasts as long as the
+  // painter, which lasts as long as the engine draws.
+  const Texture* CreateTexture(int width, int height, const uint8_t* rgba);
+
+  // In screen pixels. Clips nest.
+  void PushClip(const Rect& rect);
+  void PopClip();
+  // What can still be drawn on.
+  const Rect& Clip() const { return clips_.back(); }
+
+  static inline const Rect kWhole{{0, 0}, {1, 1}};
+
+ private:
+  struct DeviceVertex {
+    Vec2 position;
+    uint8_t rgba[4];
+    Vec2 uv;
+  };
+
+  void Use(const Texture* texture, Look look);
+  void Use(const Sprite* sprite, Look look);
+  DeviceVertex ToDevice(Vec2 position, Vec2 uv, const Color& color) const;
+  void AddQuad(const Affine& at, const Rect& rect, const Rect& uv, const Color& color);
+  void AddFan(int cornerCount);
+  void DrawGlyphs(const TextLayout& layout, const Affine& at, float outline, const Color& color,
+                  bool useTags);
+  bool Hidden(const Affine& at, const Rect& rect, const Color& color) const;
+  void Flush();
+  void ApplyClip();
+
+  SDL_Renderer* device_;
+  std::unique_ptr<Textures> textures_;
+  std::unique_ptr<GlyphCache> glyphs_;
+  bool premultiplied_;
+
+  Rect screen_;
+  std::vector<Rect> clips_;
+  const Texture* texture_ = nullptr;
+  bool additive_ = false;
+  std::vector<DeviceVertex> vertices_;
+  std::vector<int> indices_;
+  int batches_ = 0;
+};
+
+}  // namespace ember
