@@ -1,0 +1,154 @@
+#include "server/accounts.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <sodium.h>
+
+#include "server/storage/players.h"
+#include "services/protocol/secrets.h"
+
+namespace ember::server {
+namespace {
+
+constexpr int kHasherThreads = 2;
+constexpr int kSocialThreads = 4;
+constexpr int kMaxBacklog = 64;
+
+constexpr size_t kMaxNameCharacters = 24;
+constexpr size_t kMaxUserNameBytes = 64;
+constexpr size_t kMaxEmailBytes = 254;
+constexpr char kNameless[] = "Pilot";
+
+bool IsControl(unsigned char c) { return std::iscntrl(c); }
+bool StartsCharacter(unsigned char c) { return (c & 0xC0) != 0x80; }
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text.erase(0, text.find_first_not_of(' '));
+}
+
+// Other players see this name, so it is made one short line. It is never a reason to refuse.
+std::string DisplayName(std::string name) {
+  std::erase_if(name, IsControl);
+  name = Trimmed(name);
+  size_t characters = 0;
+  const auto isExcess = [&](char c) {
+    return StartsCharacter(c) && ++characters > kMaxNameCharacters;
+  };
+  name.erase(std::ranges::find_if(name, isExcess), name.end());
+  return name.empty() ? kNameless : name;
+}
+
+// "Ada" and "ada " are the same user.
+std::string UserName(std::string name) {
+  for (char& c : name) c = std::tolower(static_cast<unsigned char>(c));
+  return Trimmed(name);
+}
+
+const char* InvalidField(const Credentials& credentials, const std::string& password) {
+  const std::string& name = credentials.userName;
+  if (name.empty() || name.size() > kMaxUserNameBytes || std::ranges::any_of(name, IsControl)) {
+    return "userName";
+  }
+  if (password.empty()) return "password";
+  if (credentials.email.size() > kMaxEmailBytes) return "email";
+  return nullptr;
+}
+
+std::string HashPassword(const std::string& password) {
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str_alg(hash, password.data(), password.size(),
+                            crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                            crypto_pwhash_ALG_ARGON2ID13) != 0) {
+    throw std::runtime_error("no memory to hash a password");
+  }
+  return hash;
+}
+
+bool Matches(const std::string& hash, const std::string& password) {
+  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+BackendResponse Welcome(const Player& player) {
+  return {.userId = player.id, .displayName = player.displayName};
+}
+
+}  // namespace
+
+Accounts::Accounts(Database& database, SocialTokenCheck checkSocialToken)
+    : database_(database),
+      checkSocialToken_(std::move(checkSocialToken)),
+      hashers_(kHasherThreads, kMaxBacklog),
+      socialCheckers_(kSocialThreads, kMaxBacklog) {
+  wire::InitSodium();
+}
+
+Accounts::~Accounts() { stopping_.request_stop(); }
+
+Task<BackendResponse> Accounts::SignIn(const DeviceSignInRequest& request) {
+  if (request.deviceSecret.size() != wire::kSecretLength) {
+    co_return BackendResponse::Refusal("deviceSecret", refusal::kInvalid);
+  }
+  const std::string deviceHash = wire::Digest(request.deviceSecret);
+  const std::string name = DisplayName(request.displayName);
+  co_return Welcome(co_await database_.Ask(players::OfDevice, deviceHash, name));
+}
+
+Task<BackendResponse> Accounts::SignIn(const PasswordSignInRequest& request) {
+  const std::string userName = UserName(request.userName);
+  const auto found = co_await database_.Ask(players::FindByUserName, userName);
+  if (found) {
+    const auto check = [&] { return Matches(found->passwordHash, request.password); };
+    if (co_await hashers_.Run(check)) co_return Welcome(found->player);
+  }
+  co_return BackendResponse::Refusal("details", refusal::kUnrecognised);
+}
+
+Task<BackendResponse> Accounts::Connect(const SocialConnectRequest& request,
+                                        std::string currentId) {
+  if (!checkSocialToken_) co_return BackendResponse::Refusal("provider", refusal::kUnavailable);
+  const auto identity = co_await socialCheckers_.Run(
+      [&] { return checkSocialToken_(request.accessToken, stopping_.get_token()); });
+  if (!identity) co_return BackendResponse::Refusal("accessToken", refusal::kUnrecognised);
+
+  const auto known = co_await database_.Ask(players::FindBySocialId, identity->id);
+  if (!currentId.empty()) {
+    if (known && known->id != currentId && !request.switchIfPossible) {
+      co_return BackendResponse::Refusal("accessToken", refusal::kTaken);
+    }
+    if (!known && !request.doNotLinkToCurrentPlayer) {
+      const bool linked = co_await database_.Ask(players::Link, currentId, identity->id);
+      if (!linked) co_return BackendResponse::Refusal("player", refusal::kTaken);
+    }
+  }
+
+  const std::string name = DisplayName(identity->name);
+  Player player = co_await database_.Ask(players::OfSocialId, identity->id, name);
+  if (request.syncDisplayName) {
+    player.displayName = name;
+    co_await database_.Ask(players::Rename, player);
+  }
+  co_return Welcome(player);
+}
+
+Task<BackendResponse> Accounts::Register(const RegistrationRequest& request, std::string guestId) {
+  Credentials credentials;
+  credentials.userName = UserName(request.userName);
+  credentials.displayName = DisplayName(request.displayName);
+  if (request.segments.contains("email")) credentials.email = request.segments.at("email");
+  if (const char* field = InvalidField(credentials, request.password)) {
+    co_return BackendResponse::Refusal(field, refusal::kInvalid);
+  }
+  credentials.passwordHash = co_await hashers_.Run([&] { return HashPassword(request.password); });
+
+  std::optional<Player> player;
+  if (guestId.empty()) {
+    player = co_await database_.Ask(players::Register, credentials);
+  } else if (co_await database_.Ask(players::Upgrade, guestId, credentials)) {
+    player = Player{guestId, credentials.displayName};
+  }
+  co_return player ? Welcome(*player) : BackendResponse::Refusal("userName", refusal::kTaken);
+}
+
+}  // namespace ember::server

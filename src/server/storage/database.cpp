@@ -1,0 +1,85 @@
+#include "server/storage/database.h"
+
+#include <fmt/format.h>
+#include <soci/soci.h>
+
+// Declared here because the backends' own headers need those of the databases.
+extern "C" const soci::backend_factory* factory_sqlite3();
+extern "C" const soci::backend_factory* factory_postgresql();
+
+namespace ember::server {
+namespace {
+
+constexpr int kMaxBacklog = 20'000;
+
+constexpr const char* kSchema[] = {
+    R"(CREATE TABLE IF NOT EXISTS players (
+         id TEXT PRIMARY KEY,
+         display_name TEXT NOT NULL,
+         device_hash TEXT UNIQUE,
+         social_id TEXT UNIQUE,
+         user_name TEXT UNIQUE,
+         password_hash TEXT,
+         email TEXT,
+         score INTEGER,
+         best_score INTEGER))",
+    "CREATE INDEX IF NOT EXISTS ranking ON players (score DESC, id) WHERE score IS NOT NULL",
+    R"(CREATE TABLE IF NOT EXISTS searches (
+         id TEXT PRIMARY KEY,
+         server_id TEXT NOT NULL,
+         player_id TEXT NOT NULL,
+         skill INTEGER NOT NULL,
+         token_hash TEXT NOT NULL,
+         queued_at BIGINT NOT NULL,
+         alive_at BIGINT NOT NULL,
+         found TEXT))",
+};
+
+std::unique_ptr<Sql> OpenSqlite(const std::string& path) {
+  auto sql = std::make_unique<Sql>(*factory_sqlite3(), fmt::format("db=\"{}\" timeout=2", path));
+  *sql << "PRAGMA journal_mode = WAL";
+  *sql << "PRAGMA synchronous = NORMAL";
+  return sql;
+}
+
+std::unique_ptr<Sql> OpenPostgresql(const std::string& address) {
+  auto sql = std::make_unique<Sql>(*factory_postgresql(), address);
+  *sql << "SET client_min_messages = warning";
+  *sql << "SET statement_timeout = '5s'";
+  return sql;
+}
+
+}  // namespace
+
+Database::Database(std::string address) : address_(std::move(address)), thread_(1, kMaxBacklog) {
+  Sql& sql = Connected();
+  soci::transaction transaction(sql);
+  // Servers that start together take turns.
+  if (IsShared(address_)) sql << "SELECT pg_advisory_xact_lock(1)";
+  for (const char* statement : kSchema) sql << statement;
+  transaction.commit();
+}
+
+Database::~Database() = default;
+
+bool Database::IsShared(const std::string& address) {
+  return address.starts_with("postgresql://") || address.starts_with("postgres://");
+}
+
+Sql& Database::Connected() {
+  if (!sql_) sql_ = IsShared(address_) ? OpenPostgresql(address_) : OpenSqlite(address_);
+  return *sql_;
+}
+
+// The next query gets a fresh connection, in case the database has restarted.
+void Database::Fail() {
+  sql_.reset();
+  try {
+    throw;
+  } catch (const soci::soci_error& error) {
+    // Its what() lists the bound values, which are not for the log.
+    throw std::runtime_error("database: " + error.get_error_message());
+  }
+}
+
+}  // namespace ember::server

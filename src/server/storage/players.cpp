@@ -1,0 +1,107 @@
+#include "server/storage/players.h"
+
+#include "server/storage/statement.h"
+#include "services/protocol/secrets.h"
+
+namespace ember::server {
+
+TextMap ExternalIds(const std::string& socialId) {
+  return socialId.empty() ? TextMap() : TextMap{{kSocialIdKey, socialId}};
+}
+
+namespace players {
+
+using soci::into;
+using soci::use;
+
+Player OfDevice(Sql& sql, const std::string& deviceHash, const std::string& displayName) {
+  Change(sql,
+         "INSERT INTO players (id, display_name, device_hash) VALUES (:id, :name, :device) "
+         "ON CONFLICT (device_hash) DO UPDATE SET display_name = excluded.display_name "
+         "WHERE players.user_name IS NULL",
+         wire::NewId(), displayName, deviceHash);
+  Player player;
+  sql << "SELECT id, display_name FROM players WHERE device_hash = :device", into(player.id),
+      into(player.displayName), use(deviceHash);
+  return player;
+}
+
+std::optional<RegisteredPlayer> FindByUserName(Sql& sql, const std::string& userName) {
+  RegisteredPlayer found;
+  sql << "SELECT id, display_name, password_hash FROM players WHERE user_name = :name",
+      into(found.player.id), into(found.player.displayName), into(found.passwordHash),
+      use(userName);
+  return sql.got_data() ? std::optional(found) : std::nullopt;
+}
+
+std::optional<Player> Register(Sql& sql, const Credentials& credentials) {
+  const Player player{wire::NewId(), credentials.displayName};
+  const bool added =
+      Change(sql,
+             "INSERT INTO players (id, display_name, user_name, password_hash, email) "
+             "VALUES (:id, :shown, :name, :hash, :email) ON CONFLICT (user_name) DO NOTHING",
+             player.id, player.displayName, credentials.userName, credentials.passwordHash,
+             credentials.email);
+  return added ? std::optional(player) : std::nullopt;
+}
+
+bool Upgrade(Sql& sql, const std::string& id, const Credentials& credentials) {
+  return Change(sql,
+                "UPDATE players SET display_name = :shown, user_name = :name, "
+                "password_hash = :hash, email = :email WHERE id = :id AND user_name IS NULL "
+                "AND NOT EXISTS (SELECT 1 FROM players WHERE user_name = :wanted)",
+                credentials.displayName, credentials.userName, credentials.passwordHash,
+                credentials.email, id, credentials.userName);
+}
+
+std::optional<Player> FindBySocialId(Sql& sql, const std::string& socialId) {
+  Player player;
+  sql << "SELECT id, display_name FROM players WHERE social_id = :social", into(player.id),
+      into(player.displayName), use(socialId);
+  return sql.got_data() ? std::optional(player) : std::nullopt;
+}
+
+Player OfSocialId(Sql& sql, const std::string& socialId, const std::string& displayName) {
+  Change(sql,
+         "INSERT INTO players (id, display_name, social_id) VALUES (:id, :name, :social) "
+         "ON CONFLICT (social_id) DO NOTHING",
+         wire::NewId(), displayName, socialId);
+  return FindBySocialId(sql, socialId).value();
+}
+
+bool Link(Sql& sql, const std::string& id, const std::string& socialId) {
+  return Change(sql, "UPDATE players SET social_id = :social WHERE id = :id AND social_id IS NULL",
+                socialId, id);
+}
+
+void Rename(Sql& sql, const Player& player) {
+  Change(sql, "UPDATE players SET display_name = :name WHERE id = :id", player.displayName,
+         player.id);
+}
+
+bool PostScore(Sql& sql, const std::string& id, int score) {
+  Change(sql, "UPDATE players SET score = :score WHERE id = :id", score, id);
+  return Change(sql,
+                "UPDATE players SET best_score = score "
+                "WHERE id = :id AND (best_score IS NULL OR best_score < score)",
+                id);
+}
+
+std::vector<LeaderboardEntry> Top(Sql& sql, int count) {
+  LeaderboardEntry entry;
+  std::string socialId;
+  soci::statement rows =
+      (sql.prepare << "SELECT display_name, score, COALESCE(social_id, '') FROM players "
+                      "WHERE score IS NOT NULL ORDER BY score DESC, id LIMIT :count",
+       into(entry.userName), into(entry.score), into(socialId), use(count));
+  std::vector<LeaderboardEntry> entries;
+  for (rows.execute(); rows.fetch();) {
+    ++entry.rank;
+    entry.externalIds = ExternalIds(socialId);
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace players
+}  // namespace ember::server

@@ -1,0 +1,57 @@
+// The queries on players: their ways of signing in, and their scores.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/storage/database.h"
+#include "services/protocol/messages.h"
+
+namespace ember::server {
+
+struct Player {
+  std::string id;
+  std::string displayName;
+};
+
+struct Credentials {
+  std::string userName;
+  std::string passwordHash;
+  std::string displayName;
+  std::string email;
+};
+
+struct RegisteredPlayer {
+  Player player;
+  std::string passwordHash;
+};
+
+// The "externalIds" of a player with this social id, which may be empty.
+TextMap ExternalIds(const std::string& socialId);
+
+namespace players {
+
+// Makes the player on first sight. A guest takes the name given; anyone else keeps theirs.
+Player OfDevice(Sql& sql, const std::string& deviceHash, const std::string& displayName);
+
+std::optional<RegisteredPlayer> FindByUserName(Sql& sql, const std::string& userName);
+// Gives nobody if the user name is taken.
+std::optional<Player> Register(Sql& sql, const Credentials& credentials);
+// Fails if the user name is taken or the player already has one.
+bool Upgrade(Sql& sql, const std::string& id, const Credentials& credentials);
+
+std::optional<Player> FindBySocialId(Sql& sql, const std::string& socialId);
+// Makes the player on first sight.
+Player OfSocialId(Sql& sql, const std::string& socialId, const std::string& displayName);
+// Fails if the player is already linked.
+bool Link(Sql& sql, const std::string& id, const std::string& socialId);
+void Rename(Sql& sql, const Player& player);
+
+// Cups fall as well as rise, so the latest score is the one that ranks. Tells whether it is also
+// the player's best yet.
+bool PostScore(Sql& sql, const std::string& id, int score);
+std::vector<LeaderboardEntry> Top(Sql& sql, int count);
+
+}  // namespace players
+}  // namespace ember::server

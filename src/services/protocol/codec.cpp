@@ -1,0 +1,235 @@
+#include "services/protocol/codec.h"
+
+#include <array>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace ember::wire {
+namespace {
+
+using Json = nlohmann::json;
+
+// The "type" of each alternative, in the variant's order.
+constexpr std::array<std::string_view, std::variant_size_v<BackendRequest>> TypeNames(
+    const BackendRequest&) {
+  return {"DeviceSignIn", "PasswordSignIn", "SocialConnect",     "Registration",  "LogEventRequest",
+          "Leaderboard",  "Matchmaking",    "CancelMatchmaking", "PendingMatches"};
+}
+constexpr std::array<std::string_view, std::variant_size_v<BackendMessage>> TypeNames(
+    const BackendMessage&) {
+  return {"MatchFound", "MatchNotFound", "MatchUpdated", "NewHighScore"};
+}
+
+// Each record lists its fields once, for reading and for writing.
+
+void Fields(DeviceSignInRequest& r, auto field) {
+  field("displayName", r.displayName);
+  field("deviceSecret", r.deviceSecret);
+}
+void Fields(PasswordSignInRequest& r, auto field) {
+  field("userName", r.userName);
+  field("password", r.password);
+}
+void Fields(SocialConnectRequest& r, auto field) {
+  field("accessToken", r.accessToken);
+  field("doNotLinkToCurrentPlayer", r.doNotLinkToCurrentPlayer);
+  field("switchIfPossible", r.switchIfPossible);
+  field("syncDisplayName", r.syncDisplayName);
+}
+void Fields(RegistrationRequest& r, auto field) {
+  field("userName", r.userName);
+  field("displayName", r.displayName);
+  field("password", r.password);
+  field("segments", r.segments);
+}
+void Fields(LogEventRequest& r, auto field) {
+  field("eventKey", r.eventKey);
+  field("texts", r.texts);
+  field("numbers", r.numbers);
+}
+void Fields(LeaderboardRequest& r, auto field) {
+  field("shortCode", r.shortCode);
+  field("entryCount", r.entryCount);
+}
+void Fields(MatchmakingRequest& r, auto field) {
+  field("matchShortCode", r.matchShortCode);
+  field("skill", r.skill);
+}
+void Fields(CancelMatchmakingRequest&, auto) {}
+void Fields(PendingMatchesRequest& r, auto field) {
+  field("matchGroup", r.matchGroup);
+  field("matchShortCode", r.matchShortCode);
+  field("maxMatches", r.maxMatches);
+}
+void Fields(LeaderboardEntry& r, auto field) {
+  field("rank", r.rank);
+  field("userName", r.userName);
+  field(kScoreAttribute, r.score);
+  field("externalIds", r.externalIds);
+}
+void Fields(PendingMatch& r, auto field) {
+  field("id", r.id);
+  field("skill", r.skill);
+}
+void Fields(BackendResponse& r, auto field) {
+  field("errors", r.errors);
+  field("userId", r.userId);
+  field("displayName", r.displayName);
+  field("entries", r.entries);
+  field("pendingMatches", r.pendingMatches);
+}
+void Fields(MatchParticipant& r, auto field) {
+  field("id", r.id);
+  field("displayName", r.displayName);
+  field("peerId", r.peerId);
+  field("externalIds", r.externalIds);
+}
+void Fields(MatchFoundMessage& r, auto field) {
+  field("matchId", r.matchId);
+  field("host", r.host);
+  field("port", r.port);
+  field("accessToken", r.accessToken);
+  field("participants", r.participants);
+}
+void Fields(MatchNotFoundMessage& r, auto field) { field("matchShortCode", r.matchShortCode); }
+void Fields(MatchUpdatedMessage& r, auto field) { field("matchShortCode", r.matchShortCode); }
+void Fields(NewHighScoreMessage& r, auto field) {
+  field("leaderboardName", r.leaderboardName);
+  field("score", r.score);
+}
+void Fields(Call& r, auto field) {
+  field("id", r.id);
+  field("request", r.request);
+}
+void Fields(Answer& r, auto field) {
+  field("id", r.id);
+  field("response", r.response);
+}
+
+struct Writer {
+  static Json Write(bool& flag) { return flag; }
+  static Json Write(int& number) { return number; }
+  static Json Write(std::string& text) { return text; }
+
+  template <class T>
+  static Json Write(std::map<std::string, T>& map) {
+    return map;
+  }
+
+  template <class T>
+  static Json Write(std::vector<T>& list) {
+    Json json = Json::array();
+    for (T& item : list) json.push_back(Write(item));
+    return json;
+  }
+
+  template <class... Ts>
+  static Json Write(std::variant<Ts...>& choice) {
+    Json json = std::visit([](auto& chosen) { return Write(chosen); }, choice);
+    json["type"] = TypeNames(choice)[choice.index()];
+    return json;
+  }
+
+  template <class T>
+  static Json Write(T& record) {
+    Json json = Json::object();
+    Fields(record, [&](const char* name, auto& value) { json[name] = Write(value); });
+    return json;
+  }
+};
+
+struct Malformed {};
+
+// Absent fields keep their defaults and unknown ones are ignored, so either end can grow.
+struct Reader {
+  static void Require(bool condition) {
+    if (!condition) throw Malformed();
+  }
+
+  static void Read(const Json& json, bool& flag) {
+    Require(json.is_boolean());
+    flag = json;
+  }
+
+  static void Read(const Json& json, int& number) {
+    Require(json.is_number_integer());
+    Require(json.get<double>() >= std::numeric_limits<int>::min() &&
+            json.get<double>() <= std::numeric_limits<int>::max());
+    number = json;
+  }
+
+  // A zero byte would cut the text short in the C libraries that it is handed to.
+  static void Read(const Json& json, std::string& text) {
+    Require(json.is_string());
+    text = json;
+    Require(text.find('\0') == std::string::npos);
+  }
+
+  template <class T>
+  static void Read(const Json& json, std::map<std::string, T>& map) {
+    Require(json.is_object());
+    for (const auto& [key, value] : json.items()) Read(value, map[key]);
+  }
+
+  template <class T>
+  static void Read(const Json& json, std::vector<T>& list) {
+    Require(json.is_array());
+    for (const Json& item : json) Read(item, list.emplace_back());
+  }
+
+  template <class... Ts>
+  static void Read(const Json& json, std::variant<Ts...>& choice) {
+    Require(json.contains("type"));
+    std::string type;
+    Read(json["type"], type);
+    const auto names = TypeNames(choice);
+    const size_t index = std::ranges::find(names, type) - names.begin();
+    Require(index < names.size());
+    choice = std::array{std::variant<Ts...>(Ts())...}[index];
+    std::visit([&](auto& chosen) { Read(json, chosen); }, choice);
+  }
+
+  template <class T>
+  static void Read(const Json& json, T& record) {
+    Require(json.is_object());
+    Fields(record, [&](const char* name, auto& value) {
+      if (json.contains(name)) Read(json[name], value);
+    });
+  }
+};
+
+std::string Text(const Json& json) {
+  return json.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+template <class T>
+std::optional<T> Decode(std::string_view text, const char* tellingField) try {
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  Reader::Require(json.contains(tellingField));
+  T value;
+  Reader::Read(json, value);
+  return value;
+} catch (const Malformed&) {
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string Encode(Call call) { return Text(Writer::Write(call)); }
+std::string Encode(Answer answer) { return Text(Writer::Write(answer)); }
+std::string Encode(BackendMessage message) { return Text(Writer::Write(message)); }
+
+std::optional<Call> DecodeCall(std::string_view text) { return Decode<Call>(text, "request"); }
+
+std::optional<Answer> DecodeAnswer(std::string_view text) {
+  return Decode<Answer>(text, "response");
+}
+
+std::optional<BackendMessage> DecodeMessage(std::string_view text) {
+  return Decode<BackendMessage>(text, "type");
+}
+
+}  // namespace ember::wire
+
+std::string ember::BackendResponse::ErrorsJson() const { return wire::Text(errors); }

@@ -1,0 +1,31 @@
+// Requests, answers and messages as the JSON text that travels. Decoding trusts nothing: text of
+// any other shape gives no value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "services/protocol/messages.h"
+
+namespace ember::wire {
+
+struct Call {
+  int id = 0;
+  BackendRequest request;
+};
+
+struct Answer {
+  int id = 0;  // That of the call.
+  BackendResponse response;
+};
+
+std::string Encode(Call call);
+std::string Encode(Answer answer);
+std::string Encode(BackendMessage message);
+
+std::optional<Call> DecodeCall(std::string_view text);
+std::optional<Answer> DecodeAnswer(std::string_view text);
+std::optional<BackendMessage> DecodeMessage(std::string_view text);
+
+}  // namespace ember::wire
