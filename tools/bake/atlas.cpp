@@ -73,7 +73,7 @@ fs::path AtlasPage::Render(const Cache& cache) const {
 std::vector<AtlasPage> PackAtlases(const std::vector<SpriteSheet>& sheets) {
   std::map<std::string, std::vector<const Sprite*>> atlases;
   for (const SpriteSheet& sheet : sheets) {
-    for (const Sprite& sprite : sheet.sprites) atlases[sheet.Atlas()].push_back(&sprite);
+    for (const Sprite& sprite : sheet.sprites) atlases[sprite.atlas].push_back(&sprite);
   }
   std::vector<AtlasPage> pages;
   for (const auto& [atlas, sprites] : atlases) {

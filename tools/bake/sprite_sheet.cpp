@@ -193,6 +193,7 @@ SpriteSheet SpriteSheet::Load(const fs::path& file, const fs::path& palette) {
           symbol.attribute("data-name").as_string(symbol.attribute("id").value());
       if (name.empty()) throw BakeError("symbol {} has no name", sheet.sprites.size() + 1);
       sheet.sprites.push_back(Blame(name, [&] { return cutter.Cut(name, symbol); }));
+      sheet.sprites.back().atlas = symbol.attribute("data-atlas").as_string(sheet.Atlas().c_str());
     }
     return sheet;
   });

@@ -11,6 +11,7 @@ namespace ember::bake {
 
 struct Sprite {
   std::string name;
+  std::string atlas{};
   glm::vec2 size{0};   // In art units, like the pivot and the slice.
   glm::vec2 pivot{0};  // From the top left.
   glm::vec4 slice{0};  // Left, top, right, bottom.
