@@ -1,7 +1,6 @@
 // The backend as a program of its own. It serves until it is interrupted or terminated.
 
 #include <signal.h>
-#include <sys/resource.h>
 
 #include <map>
 #include <span>
@@ -48,14 +47,6 @@ std::optional<server::Options> ParseOptions(std::span<char*> arguments) {
   return options;
 }
 
-// Each player holds up to two connections, and the usual allowance is about a thousand.
-void AllowManyConnections() {
-  rlimit files;
-  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-}
-
 // Call before any thread starts, so that all inherit the mask.
 sigset_t HoldStopSignals() {
   sigset_t signals;
@@ -75,7 +66,7 @@ int main(int argc, char** argv) try {
     LogFailure(kUsage);
     return 2;
   }
-  AllowManyConnections();
+  server::AllowManyConnections();
   const server::Server server(*options);
   fmt::print("Listening on {} port {}\n", options->listenAddress, server.Port());
   std::fflush(stdout);

@@ -18,6 +18,8 @@ inline void OfferLocalBackend() {
           .database = config.database,
           .checkSocialToken =
               MakeSocialTokenCheck(config.socialProvider, config.trustedCertificates)});
+    } catch (const server::PortTaken&) {
+      return nullptr;  // Another game was quicker.
     } catch (const std::exception& failure) {
       LogFailure("Cannot start the local backend: {}", failure.what());
       return nullptr;

@@ -1,5 +1,7 @@
 #include "server/server.h"
 
+#include <sys/resource.h>
+
 #include <map>
 #include <thread>
 
@@ -34,6 +36,16 @@ Tcp::endpoint Endpoint(const Options& options) {
   return endpoint;
 }
 
+Tcp::acceptor TakePort(asio::io_context& context, const Options& options) try {
+  Tcp::acceptor acceptor(context, Endpoint(options));
+  // Or a browser started by the game would hold the port after the game has gone.
+  fcntl(acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
+  return acceptor;
+} catch (const boost::system::system_error& failure) {
+  if (failure.code() == asio::error::address_in_use) throw PortTaken();
+  throw;
+}
+
 std::optional<asio::ssl::context> LoadCertificate(const Options& options) {
   if (options.certificateFile.empty()) return std::nullopt;
   asio::ssl::context tls(asio::ssl::context::tls_server);
@@ -60,14 +72,12 @@ class Server::Core {
  public:
   explicit Core(Options options)
       : tls_(LoadCertificate(options)),
-        acceptor_(context_, Endpoint(options)),
+        acceptor_(TakePort(context_, options)),
         port_(acceptor_.local_endpoint().port()),
         database_(options.database),
         accounts_(database_, std::move(options.checkSocialToken)),
         relay_(options.joinTime),
         matchmaker_(database_, relay_, {RelayHost(options), port_, options.searchTime}) {
-    // Or a browser started by the game would hold the port after the game has gone.
-    fcntl(acceptor_.native_handle(), F_SETFD, FD_CLOEXEC);
     Spawn(Listen());
     Spawn(matchmaker_.Run());
     Spawn(relay_.WatchForAbsentees());
@@ -156,5 +166,12 @@ Server::Server(Options options) : core_(std::make_unique<Core>(std::move(options
 Server::~Server() = default;
 
 uint16_t Server::Port() const { return core_->Port(); }
+
+void AllowManyConnections() {
+  rlimit files;
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
 
 }  // namespace ember::server

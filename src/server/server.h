@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "services/protocol/endpoints.h"
@@ -34,6 +35,10 @@ struct Options {
   std::chrono::milliseconds joinTime{20'000};    // Until a player who has not come has left.
 };
 
+struct PortTaken : std::runtime_error {
+  PortTaken() : std::runtime_error("the port is in use") {}
+};
+
 class Server {
  public:
   // Throws if the options are unsound, the port is taken or the database does not open.
@@ -46,5 +51,8 @@ class Server {
   class Core;
   std::unique_ptr<Core> core_;
 };
+
+// Raises the process's limit on open files, usually about a thousand: a player needs up to two.
+void AllowManyConnections();
 
 }  // namespace ember::server

@@ -1,0 +1,91 @@
+#include "server/server_test.h"
+#include "services/http/dial.h"
+#include "services/protocol/codec.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+
+namespace ember {
+namespace {
+
+class BadInput : public ServerTest {
+ protected:
+  // Sends `messages` as they are, and counts what comes back until the server hangs up.
+  int AnswersUntilClosed(std::string_view path, std::vector<std::string> messages,
+                         std::string token = {}) {
+    Inbox<int> result;
+    NetworkThread network;
+    const wire::Greeting greeting{"localhost", std::string(path), token};
+    boost::asio::co_spawn(network.Context(), Shout(network, greeting, messages),
+                          [&](std::exception_ptr failed, int n) { result.Put(failed ? -1 : n); });
+    return result.Take();
+  }
+
+ private:
+  wire::Task<int> Shout(NetworkThread& network, wire::Greeting greeting,
+                        std::vector<std::string> messages) {
+    wire::Stream stream{wire::Tcp::socket(network.Context())};
+    const Url url = Url::Parse(Address()).value();
+    co_await Dial(network, stream, url);
+    const auto channel = wire::Channel::Over(stream, wire::kMaxServerMessageBytes);
+    co_await channel->Open(greeting, wire::Framing::Binary);
+    for (const std::string& message : messages) channel->Send(message);
+    int answers = 0;
+    try {
+      for (;; ++answers) co_await channel->Receive();
+    } catch (const std::exception&) {
+      co_return answers;
+    }
+  }
+};
+
+TEST_F(BadInput, EndsOnlyTheConnectionThatSentIt) {
+  TestPlayer bystander(Address());
+  bystander.SignIn("Ada");
+  const std::string cases[] = {
+      "",
+      "\xff\xfe",
+      "[]",
+      std::string(2000, '[') + std::string(2000, ']'),
+      R"({"id":1,"request":7})",
+      R"({"id":1e99,"request":{"type":"CancelMatchmaking"}})",
+      R"({"id":1,"request":{"type":"Shutdown"}})",
+      R"({"id":1,"request":{"type":"Leaderboard","entryCount":18446744073709551615}})",
+      R"({"id":1,"request":{"type":"PasswordSignIn","userName":{"a":1}}})",
+      R"({"id":1,"request":{"type":"PasswordSignIn","userName":"ada\u0000x"}})",
+      wire::Encode(wire::Call{1, PasswordSignInRequest{"ada", std::string(100'000, 'x')}})};
+  for (const std::string& text : cases) {
+    EXPECT_EQ(AnswersUntilClosed(wire::kBackendPath, {text}), 0) << text.substr(0, 80);
+  }
+
+  const std::string guess = wire::Encode(wire::Call{1, PasswordSignInRequest{"ada", "guess"}});
+  const int guesses = AnswersUntilClosed(wire::kBackendPath, std::vector(2000, guess));
+  EXPECT_GE(guesses, 0);
+  EXPECT_LT(guesses, 50);
+
+  bystander.PostScore(1);
+  EXPECT_EQ(bystander.TopTen(), "1 Ada 1, ");
+}
+
+TEST_F(BadInput, AtTheRelayCostsOnlyTheSendersSeat) {
+  const std::string packet = wire::EncodePacket(1, PacketData().SetString(1, "flood"));
+  const std::vector<std::string> cases[] = {
+      {"x"},
+      {packet.substr(0, packet.size() - 1)},
+      {wire::EncodePacket(1, PacketData().SetString(1, std::string(1000, 'x')))},
+      std::vector(10'000, packet)};
+  for (const auto& messages : cases) {
+    const auto [theirs, ours] = NewMatch();
+    TestSeat seat(ours);
+    EXPECT_EQ(seat.Hear(), "ready");
+    AnswersUntilClosed(wire::kRelayPath, messages, theirs.accessToken);
+    EXPECT_EQ(seat.Hear(), "joined");
+    std::string heard;
+    while ((heard = seat.Hear()) == "flood") {
+    }
+    EXPECT_EQ(heard, "left");
+  }
+}
+
+}  // namespace
+}  // namespace ember

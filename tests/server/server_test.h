@@ -1,0 +1,158 @@
+// A real server on a free port, and players who talk to it over real connections.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "engine/storage/temporary_folder.h"
+#include "server/server.h"
+#include "services/backend/backend_connection.h"
+#include "services/backend/relay_link.h"
+#include "services/protocol/secrets.h"
+
+namespace ember {
+
+using namespace std::chrono_literals;
+
+// What another thread has delivered, in order.
+template <class T>
+class Inbox {
+ public:
+  void Put(T item) {
+    const std::lock_guard lock(mutex_);
+    items_.push_back(std::move(item));
+    arrived_.notify_one();
+  }
+
+  T Take() {
+    std::unique_lock lock(mutex_);
+    if (!arrived_.wait_for(lock, 30s, [this] { return !items_.empty(); })) {
+      throw std::runtime_error("nothing arrived");
+    }
+    T item = std::move(items_.front());
+    items_.pop_front();
+    return item;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<T> items_;
+};
+
+class TestPlayer {
+ public:
+  explicit TestPlayer(std::string url, std::string trustedCertificates = {})
+      : connection_({.url = url,
+                     .trustedCertificates = trustedCertificates,
+                     .onAvailability = [this](bool available) { availability.Put(available); },
+                     .onMessage = [this](BackendMessage message) { messages.Put(message); }}) {}
+
+  BackendResponse Ask(BackendRequest request) {
+    connection_.Send(request, [this](BackendResponse response) { answers_.Put(response); });
+    return answers_.Take();
+  }
+  std::string Errors(BackendRequest request) { return Ask(request).ErrorsJson(); }
+
+  BackendResponse SignIn(std::string name) { return Ask(DeviceSignInRequest{name, secret}); }
+  void PostScore(int score) {
+    EXPECT_EQ(Errors(LogEventRequest{kSubmitScoreEvent, {}, {{kScoreAttribute, score}}}), "{}");
+  }
+  void Search() { EXPECT_EQ(Errors(MatchmakingRequest{kDuelMatch}), "{}"); }
+
+  // "1 Ada 1200, 2 Bo 990, "
+  std::string TopTen() {
+    const BackendResponse response = Ask(LeaderboardRequest{kScoreLeaderboard, 10});
+    std::string text = response.HasErrors() ? response.ErrorsJson() : "";
+    for (const LeaderboardEntry& entry : response.entries) {
+      text += fmt::format("{} {} {}, ", entry.rank, entry.userName, entry.score);
+    }
+    return text;
+  }
+
+  // Skips messages of other kinds.
+  template <class Message>
+  Message Await() {
+    while (true) {
+      const BackendMessage message = messages.Take();
+      if (const auto* wanted = std::get_if<Message>(&message)) return *wanted;
+    }
+  }
+
+  std::string secret = wire::NewSecret();
+  Inbox<bool> availability;
+  Inbox<BackendMessage> messages;
+
+ private:
+  Inbox<BackendResponse> answers_;
+  BackendConnection connection_;
+};
+
+// A seat at the relay, which tells what it hears as lines of text.
+class TestSeat {
+ public:
+  explicit TestSeat(const MatchFoundMessage& match, std::string trustedCertificates = {})
+      : network_(std::make_shared<NetworkThread>(trustedCertificates)) {
+    const Url relay{!trustedCertificates.empty(), match.host.empty() ? "localhost" : match.host,
+                    static_cast<uint16_t>(match.port)};
+    link_.emplace(network_, relay, match.accessToken,
+                  RealtimeCallbacks{
+                      [this](int) { heard_.Put("joined"); }, [this](int) { heard_.Put("left"); },
+                      [this](bool ready) { heard_.Put(ready ? "ready" : "closed"); },
+                      [this](const RealtimePacket& p) { heard_.Put(p.data.GetString(1)); }});
+  }
+
+  void Say(std::string text) { link_->Send(1, PacketData().SetString(1, text)); }
+  void Leave() { link_.reset(); }
+
+  // The next `count` things heard, with a space between them.
+  std::string Hear(int count = 1) {
+    std::string text = heard_.Take();
+    while (--count > 0) text += " " + heard_.Take();
+    return text;
+  }
+
+ private:
+  Inbox<std::string> heard_;
+  std::shared_ptr<NetworkThread> network_;
+  std::optional<RelayLink> link_;
+};
+
+class ServerTest : public testing::Test {
+ protected:
+  ServerTest() { Restart(); }
+
+  // With the current `options`, on the same port and database.
+  void Restart() {
+    server.reset();
+    server.emplace(options);
+    options.port = server->Port();
+  }
+
+  std::string Address() const { return fmt::format("ws://127.0.0.1:{}", options.port); }
+
+  static std::pair<MatchFoundMessage, MatchFoundMessage> Match(TestPlayer& a, TestPlayer& b) {
+    a.SignIn("Ada");
+    b.SignIn("Bo");
+    a.Search();
+    b.Search();
+    return {a.Await<MatchFoundMessage>(), b.Await<MatchFoundMessage>()};
+  }
+
+  std::pair<MatchFoundMessage, MatchFoundMessage> NewMatch() {
+    TestPlayer a(Address());
+    TestPlayer b(Address());
+    return Match(a, b);
+  }
+
+  TemporaryFolder folder;
+  server::Options options{.port = 0, .database = folder.Path() / "with a space.db"};
+  std::optional<server::Server> server;
+};
+
+}  // namespace ember

@@ -1,0 +1,80 @@
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include "server/server_test.h"
+#include "services/http/fetch.h"
+
+namespace ember {
+namespace {
+
+class Tls : public ServerTest {
+ protected:
+  // A self-signed certificate for `host` and its key, in one file.
+  std::string MakeCertificate(const std::string& host) {
+    const std::string path = folder.Path() / (wire::NewId() + ".pem");
+    EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    X509* certificate = X509_new();
+    X509_set_pubkey(certificate, key);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+
+    BIO* file = BIO_new_file(path.c_str(), "w");
+    PEM_write_bio_X509(file, certificate);
+    PEM_write_bio_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
+    BIO_free(file);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return path;
+  }
+
+  std::string ServeAs(const std::string& host) {
+    options.certificateFile = MakeCertificate(host);
+    Restart();
+    return options.certificateFile;
+  }
+
+  std::string SecureAddress() const { return fmt::format("wss://localhost:{}", options.port); }
+  bool Connects(std::string url, std::string trusted) {
+    return TestPlayer(url, trusted).availability.Take();
+  }
+};
+
+TEST_F(Tls, CarriesRequestsPacketsAndTheHealthCheck) {
+  const std::string trusted = ServeAs("localhost");
+  TestPlayer ada(SecureAddress(), trusted);
+  TestPlayer bo(SecureAddress(), trusted);
+  const auto [adaMatch, boMatch] = Match(ada, bo);
+  TestSeat adaSeat(adaMatch, trusted);
+  adaSeat.Say("Win");
+  adaSeat.Leave();
+  EXPECT_EQ(TestSeat(boMatch, trusted).Hear(4), "ready joined Win left");
+
+  Inbox<HttpResponse> health;
+  NetworkThread network(trusted);
+  Fetch(network, {fmt::format("https://localhost:{}/health", options.port)},
+        [&](HttpResponse response) { health.Put(response); });
+  EXPECT_EQ(health.Take().body, "ok\n");
+}
+
+TEST_F(Tls, ABadCertificateIsRefused) {
+  ServeAs("localhost");
+  EXPECT_FALSE(Connects(SecureAddress(), ""));
+  EXPECT_FALSE(Connects(SecureAddress(), MakeCertificate("localhost")));
+  const std::string forAnotherHost = ServeAs("elsewhere.invalid");
+  EXPECT_FALSE(Connects(SecureAddress(), forAnotherHost));
+}
+
+TEST_F(Tls, NothingIsInTheClearBeyondLoopback) {
+  // This address does reach the server, but is not one that we know to be loopback.
+  EXPECT_FALSE(Connects(fmt::format("ws://0.0.0.0:{}", options.port), ""));
+  options.listenAddress = "0.0.0.0";
+  EXPECT_ANY_THROW(Restart());
+}
+
+}  // namespace
+}  // namespace ember
