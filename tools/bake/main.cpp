@@ -1,9 +1,11 @@
 // Bakes the text sources under assets/ into the files that the game loads. See docs/art.md.
 
+#include <cstdlib>
 #include <span>
 #include <utility>
 
 #include "bake/art.h"
+#include "bake/sound.h"
 
 namespace ember::bake {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: bake [--only SOURCE...] --out FOLDER [--assets FOLDER] [--cache FOLDER]";
 
+const fs::path kSoundFont = BAKE_SOUND_FONT;
 const fs::path kFonts = BAKE_FONTS;
 const fs::path kCaptionFont = kFonts / "Play-Regular.ttf";
 
@@ -44,8 +47,15 @@ Options ParseOptions(std::span<char*> arguments) {
 void BakeEverything(const Options& options, const Cache& cache, Output& output) {
   Art art(options.assets, FindFiles(options.assets / "art", ".svg"),
           FindFiles(options.assets / "rigs", ".json"), cache);
-  const std::string index = art.BakeAtlases(output);
-  art.BakeContactSheets(kCaptionFont, output, "sheets");
+  const auto recipes = LoadRecipes(FindFiles(options.assets / "audio", ".recipes"));
+
+  std::string index;
+  const auto bakeArt = [&] {
+    index = art.BakeAtlases(output);
+    art.BakeContactSheets(kCaptionFont, output, "sheets");
+  };
+  // Side by side, since the four pieces of music alone would leave cores idle.
+  RunInParallel({bakeArt, [&] { BakeSounds(recipes, kSoundFont, cache, output, "audio"); }});
   for (const char* font : {"Play-Regular.ttf", "Play-Bold.ttf"}) {
     output.Copy(kFonts / font, fs::path("fonts") / font);
   }
@@ -59,14 +69,19 @@ void BakeEverything(const Options& options, const Cache& cache, Output& output) 
 }
 
 void Preview(const Options& options, const Cache& cache, Output& output) {
-  std::vector<fs::path> sheets, rigs;
+  std::map<fs::path, std::vector<fs::path>> sources = {
+      {".svg", {}}, {".json", {}}, {".recipes", {}}};
   for (const fs::path& file : options.only) {
-    (file.extension() == ".json" ? rigs : sheets).push_back(file);
+    const auto kind = sources.find(file.extension());
+    if (kind == sources.end()) throw BakeError("{}: not a sheet, rig or recipe", file.string());
+    kind->second.push_back(file);
   }
-  Art art(options.assets, sheets, rigs, cache);
-  for (const fs::path& name : art.BakeContactSheets(kCaptionFont, output, "")) {
-    fmt::print("{}\n", (options.out / name).string());
-  }
+  const auto list = [&](const std::vector<fs::path>& names) {
+    for (const fs::path& name : names) fmt::print("{}\n", (options.out / name).string());
+  };
+  Art art(options.assets, sources[".svg"], sources[".json"], cache);
+  list(art.BakeContactSheets(kCaptionFont, output, ""));
+  list(BakeSounds(LoadRecipes(sources[".recipes"]), kSoundFont, cache, output, ""));
 }
 
 }  // namespace
@@ -74,6 +89,9 @@ void Preview(const Options& options, const Cache& cache, Output& output) {
 
 int main(int argc, char** argv) {
   using namespace ember::bake;
+  // We keep every core busy with one sprite each; the threads of rsvg-convert would only get in the
+  // way.
+  setenv("RAYON_NUM_THREADS", "1", true);
   try {
     const Options options = ParseOptions({argv + 1, argv + argc});
     const Cache cache(options.cache);

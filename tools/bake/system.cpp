@@ -9,17 +9,16 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace ember::bake {
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw BakeError("cannot read {}", file.string());
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return std::move(content).str();
+  std::string content(stream ? fs::file_size(file) : 0, '\0');
+  if (!stream.read(content.data(), std::ssize(content)))
+    throw BakeError("cannot read {}", file.string());
+  return content;
 }
 
 void WriteFile(const fs::path& file, std::string_view content) {
