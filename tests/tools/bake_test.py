@@ -1,0 +1,132 @@
+"""Runs the baker, whose path is in $BAKE, on tiny asset folders."""
+
+import array
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+import zlib
+from pathlib import Path
+
+
+def svg(body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg">{body}</svg>'
+
+
+def symbol(name, body="", attributes='viewBox="0 0 4 4"'):
+    return f'<symbol id="{name}" {attributes}>{body}</symbol>'
+
+
+def palette(color):
+    return svg(f'<linearGradient id="paint"><stop stop-color="{color}"/></linearGradient>')
+
+
+def rig(sprite):
+    return json.dumps(
+        {"bones": [{"name": "b"}], "slots": [{"name": "s", "bone": "b", "sprite": sprite}]}
+    )
+
+
+# Its left half is painted, by way of a shared shape and the palette.
+FLAG = svg(
+    '<defs><rect id="half" x="-2" y="-1" width="2" height="4" fill="url(#paint)"/></defs>'
+    + symbol("flag", '<use href="#half"/>', 'viewBox="-2 -1 4 4" data-slice="1 0 2 0"')
+)
+SHORT_BAR = "X:1\nT:t\nM:4/4\nL:1/4\nK:C\nV:lead\nCDEF | CDE | CDEF | CDEF |\n"
+
+# The sources, the first of which is at fault, and what the error must say about it.
+BAD_SOURCES = [
+    ({"art/ui/bad.svg": svg("\n<symbol>")}, "bad.svg:2"),
+    ({"art/ui/bad.svg": svg(symbol("a", '<g fill="url(#gone)"/>'))}, '"gone"'),
+    ({"art/ui/bad.svg": svg(symbol("a", '<use href="#gone"/>'))}, '"gone"'),
+    ({"art/ui/bad.svg": svg(symbol("a", '<g x="1" x="2"/>'))}, "rsvg-convert"),
+    ({"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4"'))}, "viewBox"),
+    ({"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4 2000"'))}, "4000 pixels"),
+    ({"art/other/bad.svg": svg(symbol("flag"))}, '"flag" is already used'),
+    ({"rigs/bad.json": "{"}, "parse error"),
+    ({"rigs/bad.json": rig("gone")}, '"gone"'),
+    ({"audio/bad.recipes": "a -20\n 0 0 hum 1"}, "bad.recipes:2"),
+    ({"audio/bad.recipes": "a -20\n 0 0 ring 0.1 sine 440\na -20"}, '"a" is already used'),
+    ({"audio/bad.recipes": "a -20\n 0 0 ring 0.1 sine 440 | gain 30"}, "clipped"),
+    ({"audio/bad.recipes": "a -20\n 0 0 score s.abc lead", "audio/s.abc": SHORT_BAR}, "Bar"),
+]
+
+
+class Baker(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.out = self.folder / "out"
+        self.write({"art/palette.svg": palette("#f00"), "art/ui/flag.svg": FLAG})
+
+    def write(self, sources):
+        for name, text in sources.items():
+            file = self.folder / "assets" / name
+            file.parent.mkdir(parents=True, exist_ok=True)
+            file.write_text(text)
+
+    def remove(self, names):
+        for name in names:
+            (self.folder / "assets" / name).unlink()
+
+    def bake(self, status=0, cache="cache"):
+        command = [os.environ["BAKE"], "--assets", "assets", "--cache", cache, "--out", "out"]
+        result = subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
+        self.assertEqual(result.returncode, status, result.stderr)
+        return result.stderr
+
+    def first_pixel_row(self, page):
+        """The baker leaves rows unfiltered, so each is one marker byte and then its pixels."""
+        png = (self.out / page).read_bytes()
+        width = int.from_bytes(png[16:20], "big")
+        rows = zlib.decompressobj().decompress(png[png.index(b"IDAT") + 4 :])
+        return [rows[1 + 4 * x : 5 + 4 * x].hex() for x in range(width)]
+
+    def test_a_sprite_is_indexed_extruded_and_bled(self):
+        self.bake()
+        index = json.loads((self.out / "sprites.json").read_text())
+        self.assertEqual(
+            index["sprites"]["flag"],
+            dict(texture=0, rect=[2, 2, 8, 8], size=[4, 4], pivot=[2, 1], slice=[1, 0, 2, 0]),
+        )
+        self.assertEqual(
+            self.first_pixel_row(index["textures"][0]["file"]),
+            ["ff0000ff"] * 6 + ["ff000000"] + ["00000000"] * 5,
+        )
+
+    def test_a_second_bake_follows_edits_and_removals(self):
+        extras = {"art/old/gone.svg": svg(symbol("gone")), "rigs/gone.json": rig("gone")}
+        self.write(extras)
+        self.bake()
+        self.remove(extras)
+        self.write({"art/palette.svg": palette("#00f")})
+        self.bake()
+        self.assertEqual(self.first_pixel_row("ui-0.png")[0], "0000ffff")
+        self.assertEqual({f.name for f in self.out.rglob("*.png")}, {"ui-0.png", "flag.png"})
+
+    def test_a_loop_wraps_its_tail_and_is_the_same_every_time(self):
+        self.write({"audio/a.recipes": "a -20 loop 1\n 0.75 0 synth 0.5 pinknoise"})
+        music = self.out / "audio/a.ogg"
+        self.bake()
+        first = music.read_bytes()
+        self.bake(cache="another")
+        self.assertEqual(music.read_bytes(), first)
+
+        decoded = subprocess.check_output(["sox", music, "-t", "s16", "-", "remix", "1"])
+        samples = array.array("h", decoded)
+        self.assertEqual(len(samples), 44100)
+        self.assertGreater(max(samples[:4410]), 100 * max(samples[20000:24410]))
+
+    def test_a_bad_source_is_named(self):
+        for sources, complaint in BAD_SOURCES:
+            self.write(sources)
+            with self.subTest(sources):
+                error = self.bake(status=1)
+                self.assertIn(next(iter(sources)), error)
+                self.assertIn(complaint, error)
+                self.assertFalse((self.out / "sprites.json").exists())
+            self.remove(sources)
+
+
+if __name__ == "__main__":
+    unittest.main()
