@@ -85,7 +85,7 @@ class Skeleton : public Renderer {
   // Blends back to the set-up pose.
   TrackEntry& PlayEmpty(float mixDuration);
   // Null until something is played.
-  TrackEntry* Current() { return track_.empty() ? nullptr : &track_.front(); }
+  TrackEntry* Current();
   std::string_view CurrentName() const { return track_.empty() ? "" : track_.front().Name(); }
 
   // Lights the whole figure up for a moment, as when it is hit.
@@ -109,13 +109,17 @@ class Skeleton : public Renderer {
     float time = 0;
     float timeScale = 1;
     float mixed = 0;  // Seconds.
+    bool frozen = false;  // A blend that was cut short stands still, as `frozenPose_`.
   };
 
   TrackEntry NewEntry(std::string_view name, bool loop) const;
   void Restart();
   void RetireCurrent();
   void AdvanceTrack(float seconds);
-  void Announce(float from, float to);
+  // False when a listener has taken the track over.
+  bool Announce(float from, float to);
+  float MixWeight() const;
+  void DrawSlots(Painter& painter, const Affine& artToScreen, Color tint, Look slotLook) const;
   void Pose();
   Affine BoneToArt(int bone) const;
 
@@ -126,7 +130,7 @@ class Skeleton : public Renderer {
   Owner life_;               // That in which the track was last set.
   unsigned entryCount_ = 0;  // Tells that a listener has replaced the current entry.
   bool begun_ = false;
-  bool completed_ = false;
+  int completions_ = 0;
 
   Color flash_;
   float flashLeft_ = 0;
@@ -135,6 +139,7 @@ class Skeleton : public Renderer {
   bool posed_ = false;
   RigPose pose_;
   RigPose incomingPose_;
+  RigPose frozenPose_;
   std::vector<glm::mat3> bones_;
 };
 

@@ -89,8 +89,6 @@ class Tween {
  private:
   friend class Tweener;
 
-  Tween(uint32_t slot, uint32_t generation) : slot_(slot), generation_(generation) {}
-
   Tween AppendCallback(Callback action) const;
   Tween OnUpdate(Callback action) const;
   Tween OnComplete(Callback action) const;

@@ -10,6 +10,8 @@
 
 namespace ember {
 
+class Body;
+
 class Collider : public Component {
  public:
   Vec2 offset{0};
@@ -30,8 +32,8 @@ class Collider : public Component {
   // Physics::kLongestStep.
   void Teleported();
 
-  void Awake() override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
  private:
@@ -40,7 +42,7 @@ class Collider : public Component {
   virtual Shape ShapeAt(const Affine& toWorld) const = 0;
 
   uint32_t serial_ = 0;  // New each time it is enabled; 0 while it is not.
-  bool hasBody_ = false;
+  const Body* body_ = nullptr;
   Vec2 lastPosition_{0};
   Vec2 travel_{0};
   RosterSeat seat_;

@@ -32,7 +32,7 @@ class Physics : public System {
 
   static Physics& Get() { return Engine::Get().Service<Physics>(); }
 
-  // The layer matrix. At first nothing collides.
+  // The layer matrix. At first nothing collides, and each call adds to it.
   void SetCollides(Layer layer, LayerMask others);
   bool Collides(Layer a, Layer b) const { return matrix_[static_cast<size_t>(a)].Has(b); }
 
@@ -65,24 +65,22 @@ class Physics : public System {
     Shape shape;
     Collider* collider;
   };
-  // The colliders of one layer that ignore projectiles, or those that do not.
   struct Group {
     std::vector<Entry> entries;
     bool sorted = false;
 
     void Sort();
   };
-  struct LayerGroups {
-    Group solids;
-    Group projectiles;
-    Group interceptors;
-  };
+  // Aloof colliders are the projectiles that never meet each other.
+  enum Manner { kSociable, kAloof, kMannerCount };
+  using LayerGroups = std::array<Group, kMannerCount>;
   // A collider in the life that it had when a contact was found.
   struct Party {
     Collider* collider;
     uint32_t serial;
 
     bool Present() const { return collider->serial_ == serial; }
+    bool Reborn() const { return collider->serial_ > serial; }
   };
   struct Contact {
     float moment;
@@ -90,6 +88,10 @@ class Physics : public System {
     Party older;
     Party newer;
   };
+
+  // Gives the part of the collider's latest move along which it is to be tested.
+  static Vec2 NoteTravel(Collider& collider, Vec2 position);
+  static void Tell(const Party& party, const Party& other);
 
   void Gather();
   void FindContacts();
