@@ -13,6 +13,8 @@ class Camera : public Component {
   // On a screen too narrow to show this much to each side, it shows more height instead.
   float minHalfWidth = 0;
   Color background = Color::Hex(0x050816);
+  // Displaces the picture only, in world units. The view and the conversions ignore it.
+  Vec2 shakeOffset{0};
 
   // The camera that was enabled last, through which the world is drawn. Null if there is none.
   static Camera* Main();
