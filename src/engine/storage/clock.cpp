@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include <fmt/format.h>
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 
 namespace ember {
@@ -56,7 +56,7 @@ void Clock::SetManual(bool manual) {
 void Clock::Flush() const {
   // The text holds whole seconds: round up, or the next run could start just before this moment.
   const DateTime next = Now().AddSeconds(1);
-  if (Problem problem = ReplaceFile(file_, next.ToString())) fmt::print(stderr, "{}\n", *problem);
+  if (Problem problem = ReplaceFile(file_, next.ToString())) LogFailure("{}", *problem);
 }
 
 }  // namespace ember

@@ -6,7 +6,7 @@
 #include <array>
 #include <cctype>
 
-#include <fmt/format.h>
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/xml.h"
@@ -121,7 +121,7 @@ Problem Resources::ReadInto(std::string_view path, FieldRef record) const {
 
 bool Resources::ReadOrLog(std::string_view path, FieldRef record) const {
   const Problem problem = ReadInto(path, record);
-  if (problem) fmt::print(stderr, "{}\n", *problem);
+  if (problem) LogFailure("{}", *problem);
   return !problem;
 }
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include <fmt/format.h>
+#include "engine/core/log.h"
 #include "engine/storage/base64.h"
 
 namespace ember {
@@ -18,8 +18,8 @@ constexpr int kBytesPerInt = 4;
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code error;
   if (!std::filesystem::exists(file_, error) || Parse(ReadFile(file_).value_or(""))) return;
-  fmt::print(stderr, "{} is damaged; using the default settings\n", file_.string());
-  if (Problem problem = KeepAsDamaged(file_)) fmt::print(stderr, "{}\n", *problem);
+  LogFailure("{} is damaged; using the default settings", file_.string());
+  if (Problem problem = KeepAsDamaged(file_)) LogFailure("{}", *problem);
 }
 
 Settings::~Settings() { Flush(Durability::OnDisk); }
@@ -49,7 +49,7 @@ void Settings::Flush(Durability durability) {
   }
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   if (Problem problem = ReplaceFile(file_, text + '\n', durability)) {
-    fmt::print(stderr, "{}\n", *problem);
+    LogFailure("{}", *problem);
     return;
   }
   unwritten_ = false;

@@ -1,0 +1,171 @@
+#include "data/saves/data_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/saves/record_repair.h"
+#include "data/saves/save_file.h"
+#include "data/state/global.h"
+#include "data/state/notifications.h"
+#include "data/state/setting_keys.h"
+#include "data/tables/level_data_controller.h"
+#include "engine/core/log.h"
+#include "engine/storage/clock.h"
+#include "engine/ui/image.h"
+#include "services/backend/connectivity.h"
+
+namespace ember {
+namespace {
+
+constexpr float kSquatScreenRatio = 1.7777f;
+constexpr int kFreeBossPlaysPerDay = 3;
+
+constexpr int kCupsForFirstRank = 1000;
+constexpr int kCupsPerRank = 200;
+constexpr int kTopRank = 14;
+
+std::filesystem::path InDataFolder(std::string_view name) {
+  return Engine::Get().Config().home / name;
+}
+
+void BeginDay(GameData& progress) {
+  progress.isOnlineReward.fill(false);
+  for (Mission& quest : progress.DailyMission) quest.process = 0;
+  progress.isNewDaily = true;
+  progress.NumberFreeBossMode = kFreeBossPlaysPerDay;
+  progress.NumberPlayInBossMode = 1;
+  progress.numberOfDaily = (progress.numberOfDaily + 1) % kDailyGiftCount;
+}
+
+}  // namespace
+
+void DataController::Awake() {
+  Instance = this;
+  // A broken table has stopped the start.
+  if (Engine::Get().IsQuitting()) return;
+
+  Global::Instance->IsDoneRating = setting::kIsDoneRating.Get();
+  Global::Instance->countOfRating = setting::kCountOfRating.Get();
+  isConnectInternet();
+
+  LoadLocal();
+  LoadLocalGameData();
+  loaded_ = true;
+  CheckForNewDay();
+  SaveLocal();
+  SaveLocalGameData();
+
+  const Vec2 screen = Engine::Get().ScreenSize();
+  screen_equal = screen.y / screen.x <= kSquatScreenRatio;
+  if (screen_equal) Log("screen 3x4");
+
+  StartRoutine(CountTimeOnline());
+  Global::Instance->ShipSelected = Player.PlayerIDUsed;
+}
+
+void DataController::Start() {
+  if (!loaded_) return;
+  if (Player.PlayerClass.empty()) FillShipDefaults();
+  SaveLocal();
+  NoteFirstStart();
+}
+
+void DataController::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) SaveBeforeLeaving();
+}
+
+void DataController::OnApplicationQuit() { SaveBeforeLeaving(); }
+
+void DataController::OnDestroy() { isConnect = false; }
+
+void DataController::LoadLocal() {
+  if (ReadSave(InDataFolder(kPlayerFile), Player)) return Repair(Player);
+  Player = {};
+  setting::kDMY.Set("");
+}
+
+void DataController::LoadLocalGameData() {
+  Log("{}", Engine::Get().Config().home.string());
+  if (!ReadSave(InDataFolder(kProgressFile), Data)) Data = {};
+  const LevelDataController& tables = *LevelDataController::Instance;
+  Repair(Data, tables.dailyQuest, tables.achieQuest);
+}
+
+void DataController::CheckForNewDay() {
+  const std::string today = Engine::Get().Clock().Now().DayMonthYear();
+  const bool neverSawADay = Data.numberOfDaily < 0;
+  isNewDay = neverSawADay || today != setting::kDMY.Get();
+  if (!isNewDay) return;
+  BeginDay(Data);
+  unsavedDay_ = today;
+}
+
+void DataController::FillShipDefaults() {
+  Player.PlayerClass.assign(kShipCount, CharacterClass::D);
+  Player.PlayerAircraftLevels.assign(kShipCount, 0);
+  Player.PlayerAircraftLevels.front() = 1;
+  Player.AirPlanePiece.resize(kShipCount);
+  Player.PlayerIDUsed = Global::Instance->ShipSelected = 1;
+  Player.currentAircraft = LevelDataController::Instance->lsCharacters[0].listCharacterStarts[0];
+}
+
+void DataController::NoteFirstStart() {
+  if (setting::kIsFirstInApp.Get() != 0) return;
+  isFirsTimeInApp = true;
+  setting::kIsFirstInApp.Set(1);
+  setting::kDroneUpgradeCount.Set(std::vector<int>(Player.ListDrone.size()));
+  setting::kPlaneUpgradeCount.Set(std::vector<int>(Player.PlayerClass.size()));
+}
+
+Routine DataController::CountTimeOnline() {
+  for (;;) {
+    Data.TimeOnlineInday += 1;
+    co_await Seconds(1);
+  }
+}
+
+void DataController::SavePlayer(Durability durability) {
+  if (loaded_) WriteSave(InDataFolder(kPlayerFile), Player, durability);
+}
+
+void DataController::SaveProgress(Durability durability) {
+  const bool saved = loaded_ && WriteSave(InDataFolder(kProgressFile), Data, durability);
+  if (!saved || unsavedDay_.empty()) return;
+  // Only now does the day count as begun; noted any earlier, a crash would lose its resets.
+  setting::kDMY.Set(std::exchange(unsavedDay_, ""));
+  Engine::Get().Settings().Flush();
+}
+
+void DataController::SaveBeforeLeaving() {
+  Player.KeyCurrentOnlineTime = TimeOnline;
+  Player.isQuitGame = true;
+  onFocusLost();
+  SavePlayer(Durability::OnDisk);
+  SaveProgress(Durability::OnDisk);
+}
+
+void DataController::isConnectInternet() {
+  ProbeConnectivity(*this, [](bool connected) {
+    isConnect = connected;
+    Log("The internet is {}", connected ? "reachable" : "out of reach");
+  });
+}
+
+void DataController::Expose(const RewardInfo& item) { kExposeReward.Post(item); }
+
+void DataController::SetInfoUser() { kSetPlayerInfoUI.Post(); }
+
+void DataController::ExposeEquip(EquipData equip, std::string_view kind) {
+  kExposeEquip.Post(equip, kind);
+}
+
+int DataController::RankOf(int cups) {
+  if (cups < kCupsForFirstRank) return 0;
+  return std::min((cups - kCupsForFirstRank) / kCupsPerRank + 1, kTopRank);
+}
+
+void DataController::GetAvatarRankUser(Image& image, int cups) {
+  image.sprite = GetSprite(fmt::format("rank_{}", RankOf(cups)));
+}
+
+}  // namespace ember
