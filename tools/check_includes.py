@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that includes between the folders of src/ point only the way that DESIGN.md allows.
+"""Checks that includes between the folders of src/ point only the way that the tables below allow.
 
 usage: check_includes.py [SOURCE_FOLDER]
 """
