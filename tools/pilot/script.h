@@ -1,0 +1,14 @@
+// Plays scripts: one order to a line, as listed in README.md beside this file.
+#pragma once
+
+#include <string_view>
+
+#include "engine/storage/problem.h"
+#include "pilot/driver.h"
+
+namespace ember::pilot {
+
+// Stops at the first line that fails, and tells its number and what was found.
+[[nodiscard]] Problem Play(Driver& driver, std::string_view script);
+
+}  // namespace ember::pilot
