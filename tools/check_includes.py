@@ -19,7 +19,7 @@ FOLDERS = {*LAYER_OF, "server"}
 COMBAT = ["battle", "weapons"]
 COMBAT_GATES = [
     "screens/game_ui.h",  # the HUD
-    "screens/ui_server.h",  # the page stack
+    "screens/pages/ui_server.h",  # the page stack
     "economy/quest_counters.h",
     "economy/adverts.h",
     "online/duel_link.h",

@@ -12,7 +12,7 @@ ALLOWED = [
     ("data", '"engine/core/ref.h"'),
     ("engine", "<glm/vec2.hpp>"),
     ("battle", '"weapons/bullet.h"'),
-    ("battle", '"screens/ui_server.h"'),
+    ("battle", '"screens/pages/ui_server.h"'),
     ("screens", '"hangar/ship.h"'),
     ("content", '"editors/map_editor.h"'),
     ("server", '"services/protocol/packet.h"'),

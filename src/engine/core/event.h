@@ -29,6 +29,14 @@ class Event {
   }
   void Clear() { entries_.reset(); }
 
+  bool Has(const Referable& owner) const {
+    if (!entries_) return false;
+    for (const Entry& entry : *entries_) {
+      if (entry.owner.Get() == &owner) return true;
+    }
+    return false;
+  }
+
   bool Empty() const {
     if (!entries_) return true;
     for (const Entry& entry : *entries_) {
