@@ -50,12 +50,13 @@ std::optional<double> PlayOnce(TweenState& tween, double seconds) {
 }  // namespace
 
 TweenState& Tweener::Add(Owner target, Kind kind, float duration) {
-  if (free_.empty()) {
-    free_.push_back(slots_.emplace_back(std::make_unique<TweenState>()).get());
-    free_.back()->handle.slot_ = static_cast<uint32_t>(slots_.size() - 1);
+  std::vector<TweenState*>& free = free_[kind];
+  if (free.empty()) {
+    free.push_back(slots_.emplace_back(std::make_unique<TweenState>()).get());
+    free.back()->handle.slot_ = static_cast<uint32_t>(slots_.size() - 1);
   }
-  TweenState& tween = *running_.emplace_back(free_.back());
-  free_.pop_back();
+  TweenState& tween = *running_.emplace_back(free.back());
+  free.pop_back();
   ++tween.handle.generation_;
   tween.ended = false;
   tween.target = target;
@@ -179,11 +180,11 @@ void Tweener::Rewind(TweenState& tween) {
 void Tweener::FreeEnded() {
   std::erase_if(running_, [this](TweenState* tween) {
     if (Find(tween->handle) != nullptr) return false;
+    free_[tween->kind].push_back(tween);
     tween->ended = true;
     static_cast<TweenPlan&>(*tween) = {};
     static_cast<TweenProgress&>(*tween) = {};
     tween->steps.clear();
-    free_.push_back(tween);
     return true;
   });
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,7 +110,8 @@ class Tweener : public System {
 
   std::vector<std::unique_ptr<TweenState>> slots_;
   std::vector<TweenState*> running_;  // In the order in which they were made.
-  std::vector<TweenState*> free_;
+  // For each kind, so that a path gets a slot that already has the memory for one.
+  std::map<TweenPlan::Kind, std::vector<TweenState*>> free_;
   std::vector<Vec2> route_;
 };
 
