@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ember {
 
@@ -18,5 +19,6 @@ struct AudioClip {
 const AudioClip* FindAudioClip(std::string_view name);
 // Also null for an unknown name, which it reports once. The empty name means "no sound".
 const AudioClip* GetAudioClip(std::string_view name);
+std::vector<const AudioClip*> AllAudioClips();
 
 }  // namespace ember

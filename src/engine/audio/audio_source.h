@@ -9,6 +9,8 @@ namespace ember {
 
 class AudioSource : public Component {
  public:
+  ~AudioSource() override;
+
   const AudioClip* clip = nullptr;
   bool loop = false;
   bool playOnEnable = false;

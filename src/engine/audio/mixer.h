@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -36,7 +35,7 @@ class Mixer : public System {
   void OpenSpeakers();
 
   // The last thousand sounds that were started, oldest first.
-  const std::deque<Played>& History() const { return history_; }
+  const std::vector<Played>& History() const { return history_; }
   int TimesPlayed(std::string_view clipName) const;
 
   void OnFrameEnd() override;
@@ -53,13 +52,16 @@ class Mixer : public System {
     uint64_t startFrame = 0;
     int framesPlayed = 0;
     bool paused = false;
+    bool startedLooping = false;
+    bool doubled = false;
 
     float Volume() const;
     bool Loops() const;
   };
 
   void Start(Voice voice);
-  void LimitCopies(const AudioClip& clip);
+  void Sound(const Voice& voice);
+  void LimitCopies(const Voice& added);
   template <class Predicate>
   void StopIf(Predicate matches);
   void Stop(const AudioSource& source, bool oneShotsToo);
@@ -69,7 +71,7 @@ class Mixer : public System {
 
   std::unique_ptr<Speakers> speakers_;
   std::vector<Voice> voices_;
-  std::deque<Played> history_;
+  std::vector<Played> history_;
   uint64_t lastId_ = 0;
 };
 

@@ -121,8 +121,6 @@ class ParticleSystem : public Renderer {
     uint32_t frame;
   };
 
-  template <class Visitor>
-  void ForFamily(const Visitor& visit) const;
   bool Busy() const { return emitting_ || !particles_.empty(); }
   void Begin();
   void Advance(float seconds);
@@ -133,8 +131,9 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> particles_;
   bool emitting_ = false;
   bool paused_ = false;
-  float clock_ = 0;  // Within the round; negative during the delay.
-  float owed_ = 0;   // The fraction of a particle that `rate` has earned.
+  float clock_ = 0;   // Within the round; negative during the delay.
+  float warmUp_ = 0;  // Seconds to run through before the first frame.
+  float owed_ = 0;    // The fraction of a particle that `rate` has earned.
 };
 
 }  // namespace ember

@@ -1,0 +1,102 @@
+#include "engine/audio/speakers.h"
+
+#include "engine/core/log.h"
+
+namespace ember {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr float kLongestEffectSeconds = 8;
+constexpr int kForever = -1;
+
+bool IsMusic(const AudioClip& clip) {
+  return clip.length > kLongestEffectSeconds && clip.file.extension() == ".ogg";
+}
+
+int Level(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+void ReportUnreadable(const AudioClip& clip) {
+  LogFailure("Cannot read {}: {}", clip.file.string(), Mix_GetError());
+}
+
+}  // namespace
+
+std::unique_ptr<Speakers> Speakers::Open(std::vector<const AudioClip*> clips) {
+  std::unique_ptr<Speakers> speakers(new Speakers);
+  if (!speakers->audio_ || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+    Log("Playing without sound: {}", SDL_GetError());
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  speakers->decoding_ = std::async(std::launch::async, Decode, std::move(clips));
+  return speakers;
+}
+
+Speakers::~Speakers() {
+  decoding_ = {};
+  effects_.clear();
+  music_.reset();
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+Speakers::Effects Speakers::Decode(const std::vector<const AudioClip*>& clips) {
+  Effects effects;
+  for (const AudioClip* clip : clips) {
+    if (IsMusic(*clip)) continue;
+    effects[clip].reset(Mix_LoadWAV(clip->file.c_str()));
+    if (!effects[clip]) ReportUnreadable(*clip);
+  }
+  return effects;
+}
+
+void Speakers::Play(uint64_t voice, const AudioClip& clip, float volume, bool loop) {
+  if (IsMusic(clip)) {
+    PlayMusic(voice, clip, volume, loop ? kForever : 0);
+  } else {
+    PlayEffect(voice, clip, volume, loop ? kForever : 0);
+  }
+}
+
+void Speakers::PlayEffect(uint64_t voice, const AudioClip& clip, float volume, int loops) {
+  if (decoding_.valid()) effects_ = decoding_.get();
+  Mix_Chunk* chunk = effects_[&clip].get();
+  const int channel = Mix_GroupAvailable(-1);
+  if (chunk == nullptr || channel < 0) return;
+  channelVoices_[static_cast<size_t>(channel)] = voice;
+  Mix_Volume(channel, Level(volume));
+  Mix_PlayChannel(channel, chunk, loops);
+}
+
+void Speakers::PlayMusic(uint64_t voice, const AudioClip& clip, float volume, int loops) {
+  music_.reset(Mix_LoadMUS(clip.file.c_str()));
+  if (!music_) return ReportUnreadable(clip);
+  musicVoice_ = voice;
+  Mix_VolumeMusic(Level(volume));
+  Mix_PlayMusic(music_.get(), loops);
+}
+
+void Speakers::SetVolume(uint64_t voice, float volume) {
+  if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, Level(volume));
+  // Setting the music's volume waits for the mixing thread; asking for it does not.
+  if (voice == musicVoice_ && Mix_VolumeMusic(-1) != Level(volume)) Mix_VolumeMusic(Level(volume));
+}
+
+void Speakers::SetPaused(uint64_t voice, bool paused) {
+  if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+  if (voice == musicVoice_) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
+
+void Speakers::Stop(uint64_t voice) {
+  if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+  if (voice == musicVoice_) Mix_HaltMusic();
+}
+
+std::optional<int> Speakers::ChannelOf(uint64_t voice) const {
+  const auto found = std::ranges::find(channelVoices_, voice);
+  if (found == channelVoices_.end()) return std::nullopt;
+  return static_cast<int>(found - channelVoices_.begin());
+}
+
+}  // namespace ember

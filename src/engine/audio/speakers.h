@@ -1,0 +1,52 @@
+// The sound card. Effects are decoded on another thread as soon as it opens. Music is streamed, so
+// only one piece plays at a time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/sdl_handle.h"
+
+namespace ember {
+
+class Speakers {
+ public:
+  // Null if there is no sound device.
+  static std::unique_ptr<Speakers> Open(std::vector<const AudioClip*> clips);
+  ~Speakers();
+
+  // The caller numbers its voices, from 1. One that has ended is ignored.
+  void Play(uint64_t voice, const AudioClip& clip, float volume, bool loop);
+  void SetVolume(uint64_t voice, float volume);
+  void SetPaused(uint64_t voice, bool paused);
+  void Stop(uint64_t voice);
+
+ private:
+  using Effects = std::map<const AudioClip*, Handle<Mix_Chunk, Mix_FreeChunk>>;
+
+  static constexpr int kChannels = 48;
+
+  Speakers() = default;
+
+  static Effects Decode(const std::vector<const AudioClip*>& clips);
+  void PlayEffect(uint64_t voice, const AudioClip& clip, float volume, int loops);
+  void PlayMusic(uint64_t voice, const AudioClip& clip, float volume, int loops);
+  std::optional<int> ChannelOf(uint64_t voice) const;
+
+  SdlSubsystem audio_{SDL_INIT_AUDIO};
+  std::future<Effects> decoding_;
+  Effects effects_;
+  std::array<uint64_t, kChannels> channelVoices_{};
+  Handle<Mix_Music, Mix_FreeMusic> music_;
+  uint64_t musicVoice_ = 0;
+};
+
+}  // namespace ember

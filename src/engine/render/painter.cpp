@@ -1,0 +1,314 @@
+#include "engine/render/painter.h"
+
+#include "engine/core/time.h"
+#include "engine/render/font.h"
+#include "engine/render/glyph_cache.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/textures.h"
+
+namespace ember {
+namespace {
+
+constexpr float kMaxTilesAcross = 256;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+Rect PartOf(const Rect& rect, const Rect& part) { return {rect.At(part.min), rect.At(part.max)}; }
+
+// The inverse of `PartOf`.
+Rect FractionOf(const Rect& rect, const Rect& inner) {
+  return {(inner.min - rect.min) / rect.Size(), (inner.max - rect.min) / rect.Size()};
+}
+
+// Where a ray from the middle of the unit square leaves it.
+Vec2 SquareEdgeAt(float degrees) {
+  const Vec2 ray = Rotated({1, 0}, degrees);
+  return 0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
+}
+
+// Glyphs of a text that changes size come from a few sizes, a half octave apart.
+float NextCommonSize(float pixels) { return std::exp2(std::ceil(2 * std::log2(pixels)) / 2); }
+
+bool IsUprightAndSquare(const Affine& at) {
+  constexpr float kTolerance = 0.002f;
+  return std::abs(at.x.y) + std::abs(at.y.x) + std::abs(at.x.x - at.y.y) < at.x.x * kTolerance;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* device)
+    : device_(device),
+      textures_(std::make_unique<Textures>(device)),
+      glyphs_(std::make_unique<GlyphCache>(*textures_)),
+      premultiplied_(textures_->Premultiplied()) {}
+
+Painter::~Painter() = default;
+
+void Painter::Begin(const Rect& screen) {
+  screen_ = screen;
+  clips_.assign(1, {Vec2(0), screen.Size()});
+  batches_ = 0;
+  SDL_SetRenderDrawColor(device_, 0, 0, 0, 255);
+  SDL_RenderClear(device_);
+  const glm::ivec2 corner = screen.min;
+  const glm::ivec2 size = screen.Size();
+  const SDL_Rect viewport{corner.x, corner.y, size.x, size.y};
+  SDL_RenderSetViewport(device_, &viewport);
+  ApplyClip();
+}
+
+void Painter::End() {
+  Flush();
+  textures_->Tidy();
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint) {
+  const Rect rect = sprite.Bounds();
+  if (Hidden(at, rect, paint.tint)) return;
+  Use(&sprite, paint.look);
+  AddQuad(at, rect, sprite.uv, paint.tint);
+}
+
+void Painter::DrawStretched(const Sprite& sprite, const Affine& at, const Rect& rect,
+                            const Paint& paint, const Rect& part) {
+  if (part.Empty() || Hidden(at, rect, paint.tint)) return;
+  Use(&sprite, paint.look);
+  AddQuad(at, PartOf(rect, part), PartOf(sprite.uv, part), paint.tint);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rect,
+                         const Paint& paint, const Rect& part, float borderScale) {
+  if (rect.Empty() || Hidden(at, rect, paint.tint)) return;
+  Use(&sprite, paint.look);
+
+  const Vec2 low(sprite.slice.left, sprite.slice.bottom);
+  const Vec2 high(sprite.slice.right, sprite.slice.top);
+  const Vec2 scale = glm::min(Vec2(borderScale), rect.Size() / glm::max(low + high, 1e-3f));
+  const Vec2 cuts[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
+  const Vec2 sourceCuts[] = {Vec2(0), low / sprite.size, 1.0f - high / sprite.size, Vec2(1)};
+  const auto cellOf = [](const Vec2* lines, int x, int y) {
+    return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+  };
+
+  const Rect wanted = PartOf(rect, part);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Rect cell = cellOf(cuts, x, y);
+      const Rect shown = cell.Intersection(wanted);
+      if (shown.Empty()) continue;
+      const Rect source = PartOf(cellOf(sourceCuts, x, y), FractionOf(cell, shown));
+      AddQuad(at, shown, PartOf(sprite.uv, source), paint.tint);
+    }
+  }
+}
+
+void Painter::DrawRadial(const Sprite& sprite, const Affine& at, const Rect& rect, Sector sector,
+                         const Paint& paint) {
+  if (sector.sweep == 0 || Hidden(at, rect, paint.tint)) return;
+  Use(&sprite, paint.look);
+
+  int corners = 0;
+  const auto add = [&](Vec2 fraction) {
+    vertices_.push_back(ToDevice(at.Point(rect.At(fraction)), sprite.uv.At(fraction), paint.tint));
+    ++corners;
+  };
+  const float sweep = std::clamp(sector.sweep, -360.0f, 360.0f);
+  const float from = std::remainder(sector.start + std::min(sweep, 0.0f), 360.0f);
+  const float to = from + std::abs(sweep);
+  add(Vec2(0.5f));
+  add(SquareEdgeAt(from));
+  for (float corner = 45 + 90 * std::ceil((from - 45) / 90); corner < to; corner += 90) {
+    add(SquareEdgeAt(corner));
+  }
+  add(SquareEdgeAt(to));
+  AddFan(corners);
+}
+
+// SDL cannot wrap texture coordinates, so each repetition is a quad of its own.
+void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect,
+                        const Rect& window, const Paint& paint) {
+  if (window.Empty() || Hidden(at, rect, paint.tint)) return;
+  Use(&sprite, paint.look);
+
+  const Vec2 whole = glm::floor(window.min);
+  const Rect near{window.min - whole, window.max - whole};
+  for (float y = 0; y < std::min(near.max.y, kMaxTilesAcross); ++y) {
+    for (float x = 0; x < std::min(near.max.x, kMaxTilesAcross); ++x) {
+      const Rect tile{{x, y}, {x + 1, y + 1}};
+      const Rect shown = tile.Intersection(near);
+      AddQuad(at, PartOf(rect, FractionOf(near, shown)), PartOf(sprite.uv, FractionOf(tile, shown)),
+              paint.tint);
+    }
+  }
+}
+
+void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
+  if (Hidden(at, rect, paint.tint)) return;
+  Use(static_cast<const Texture*>(nullptr), paint.look);
+  AddQuad(at, rect, {}, paint.tint);
+}
+
+void Painter::DrawText(const TextLayout& layout, const Affine& at, const TextPaint& paint) {
+  const float scale = std::max(glm::length(at.x), glm::length(at.y));
+  const bool drawnJustNow = layout.drawnScale_ > 0 && Time::Frame() - layout.drawnFrame_ <= 4;
+  layout.resizing_ = drawnJustNow && std::abs(scale - layout.drawnScale_) > scale * 1e-5f;
+  layout.drawnScale_ = scale;
+  layout.drawnFrame_ = Time::Frame();
+
+  const Rect reach = Rect::Around(layout.Bounds().Centre(), layout.Size() + layout.FontSize());
+  if (layout.Glyphs().empty() || scale * layout.FontSize() < 1 || Hidden(at, reach, paint.color)) {
+    return;
+  }
+  Use(&glyphs_->Sheet(), Look::Normal);
+  // What lies under a fading text shows through it, so that has to fade faster.
+  const Color fade = kWhite.WithAlpha(paint.color.a * paint.color.a);
+  if (paint.shadow != Vec2(0)) {
+    DrawGlyphs(layout, at * Affine::From(paint.shadow), paint.outline, paint.shadowColor * fade,
+               false);
+  }
+  if (paint.outline > 0) DrawGlyphs(layout, at, paint.outline, paint.outlineColor * fade, false);
+  DrawGlyphs(layout, at, 0, paint.color, true);
+}
+
+void Painter::DrawGlyphs(const TextLayout& layout, const Affine& at, float outline,
+                         const Color& color, bool useTags) {
+  const float onScreen = layout.FontSize() * layout.drawnScale_;
+  const float pixels =
+      std::min(layout.resizing_ ? NextCommonSize(onScreen) : onScreen, GlyphCache::kMaxPixels);
+  const float unitsPerPixel = layout.FontSize() / pixels;
+  const bool snapped = pixels == onScreen && IsUprightAndSquare(at);
+
+  GlyphCache::Key key{.pixels = pixels,
+                      .outline = std::min(outline / unitsPerPixel, GlyphCache::kMaxOutline)};
+  Affine pen = snapped ? Affine{} : Affine{at.x * unitsPerPixel, at.y * unitsPerPixel};
+  for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+    if (glyph.code <= ' ') continue;
+    key.code = glyph.code;
+    key.bold = glyph.bold;
+    pen.origin = at.Point(glyph.position);
+    if (snapped) {
+      const float steps = std::round(pen.origin.x * Font::kPhases);
+      pen.origin = {std::floor(steps / Font::kPhases), std::round(pen.origin.y)};
+      key.phase = static_cast<int>(steps - pen.origin.x * Font::kPhases);
+    }
+
+    const GlyphCache::Entry* entry = glyphs_->Find(key);
+    if (entry == nullptr) {
+      Flush();
+      glyphs_->Clear();
+      entry = glyphs_->Find(key);
+    }
+    const bool tagged = useTags && glyph.color;
+    AddQuad(pen, entry->box, entry->uv, tagged ? *glyph.color * kWhite.WithAlpha(color.a) : color);
+  }
+}
+
+void Painter::DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners, Look look) {
+  Use(sprite, look);
+  for (const Vertex& corner : corners) {
+    const Vec2 uv = sprite != nullptr ? sprite->uv.At(corner.uv) : Vec2(0);
+    vertices_.push_back(ToDevice(corner.position, uv, corner.color));
+  }
+  AddFan(static_cast<int>(corners.size()));
+}
+
+void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                            std::span<const uint16_t> indices) {
+  Use(texture, Look::Normal);
+  const auto first = static_cast<int>(vertices_.size());
+  for (const Vertex& vertex : vertices) {
+    vertices_.push_back(ToDevice(vertex.position, vertex.uv, vertex.color));
+  }
+  for (const uint16_t index : indices) indices_.push_back(first + index);
+}
+
+const Texture* Painter::CreateTexture(int width, int height, const uint8_t* rgba) {
+  return &textures_->Create(width, height, rgba);
+}
+
+void Painter::PushClip(const Rect& rect) {
+  Flush();
+  clips_.push_back(rect.Intersection(Clip()));
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  Flush();
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void Painter::Use(const Texture* texture, Look look) {
+  const bool additive = look == Look::Additive;
+  if (texture != texture_ || (additive != additive_ && !premultiplied_)) Flush();
+  texture_ = texture;
+  additive_ = additive;
+}
+
+void Painter::Use(const Sprite* sprite, Look look) {
+  Use(sprite != nullptr ? &textures_->Get(*sprite->page, look == Look::Grey) : nullptr, look);
+}
+
+Painter::DeviceVertex Painter::ToDevice(Vec2 position, Vec2 uv, const Color& color) const {
+  const float scale = premultiplied_ ? Clamp01(color.a) : 1;
+  const float alpha = premultiplied_ && additive_ ? 0 : color.a;
+  // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
+  return {
+      {position.x, screen_.Size().y - position.y},
+      {ToByte(color.r * scale), ToByte(color.g * scale), ToByte(color.b * scale), ToByte(alpha)},
+      glm::clamp(uv, 0.0f, 1.0f)};
+}
+
+void Painter::AddQuad(const Affine& at, const Rect& rect, const Rect& uv, const Color& color) {
+  const auto add = [&](float x, float y, float u, float v) {
+    vertices_.push_back(ToDevice(at.Point({x, y}), {u, v}, color));
+  };
+  add(rect.min.x, rect.max.y, uv.min.x, uv.max.y);
+  add(rect.max.x, rect.max.y, uv.max.x, uv.max.y);
+  add(rect.max.x, rect.min.y, uv.max.x, uv.min.y);
+  add(rect.min.x, rect.min.y, uv.min.x, uv.min.y);
+  AddFan(4);
+}
+
+// Makes triangles of the last vertices that were added.
+void Painter::AddFan(int cornerCount) {
+  const int first = static_cast<int>(vertices_.size()) - cornerCount;
+  for (int i = 2; i < cornerCount; ++i) {
+    for (const int corner : {0, i - 1, i}) indices_.push_back(first + corner);
+  }
+}
+
+bool Painter::Hidden(const Affine& at, const Rect& rect, const Color& color) const {
+  return color.a <= 0 || !at.Bounds(rect).Overlaps(Clip());
+}
+
+void Painter::Flush() {
+  if (!indices_.empty() && !Clip().Empty()) {
+    SDL_Texture* texture = texture_ != nullptr ? texture_->handle.get() : nullptr;
+    if (texture != nullptr) {
+      SDL_SetTextureBlendMode(texture, textures_->BlendMode(additive_));
+    } else {
+      SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(additive_));
+    }
+    const DeviceVertex& first = vertices_.front();
+    constexpr int kStride = sizeof(DeviceVertex);
+    SDL_RenderGeometryRaw(device_, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x,
+                          kStride, static_cast<int>(vertices_.size()), indices_.data(),
+                          static_cast<int>(indices_.size()), sizeof(int));
+    ++batches_;
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void Painter::ApplyClip() {
+  if (Clip().Empty()) return;
+  const glm::ivec2 min = glm::round(Clip().min);
+  const glm::ivec2 max = glm::round(Clip().max);
+  const SDL_Rect rect{min.x, static_cast<int>(ScreenSize().y) - max.y, max.x - min.x,
+                      max.y - min.y};
+  SDL_RenderSetClipRect(device_, &rect);
+}
+
+}  // namespace ember
