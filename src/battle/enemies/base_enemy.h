@@ -1,0 +1,154 @@
+// Every enemy: the units of a wave, the bosses and their guns. It flies a named path, fires the
+// shots that its record lists, takes hits and dies. The flying is in enemy_flight.cpp.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/records/base_enemy_data.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/motion/tween.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+
+namespace ember {
+
+class BaseBullet;
+class BulletPattern;
+class GunBoss;
+class MagicBeamScript;
+class VlyBullet;
+class VlyShotCtrl;
+struct PathAsset;
+
+// The values of BaseEnemyData::ID.
+namespace enemy_id {
+enum : int {
+  kDart = 1,
+  kGunship,
+  kBomber,
+  kTurret,
+  kBeamDiver,
+  kRocketBattery,
+  kRam,
+  kTwinGuns,
+  kSaucer,
+  kCruiser,
+  kFortress,
+  kFirstBoss,  // The other seven follow.
+  kTwinGunPart = 98,
+  kWanderingBoss = 99,
+};
+}  // namespace enemy_id
+
+// The values of BaseEnemyData::Type that change how a unit behaves.
+namespace enemy_type {
+enum : int { kDives = 3, kFiresOnArrival = 4 };
+}  // namespace enemy_type
+
+enum class MoveOrientation { None, Path, Target };
+
+class BaseEnemy : public Component {
+ public:
+  // What the template gives it. Any of the references may be missing.
+  int ID = 0;  // The template's; the running unit goes by Data.ID.
+  MoveOrientation LookAt = MoveOrientation::None;
+  Ref<SpriteRenderer> avatar;       // On a child object, facing down.
+  Ref<SpriteRenderer> avatarLoCot;  // Likewise: the base under a turret.
+  Ref<Object> shootPoint;
+  Ref<VlyShotCtrl> weapon;
+  Ref<VlyShotCtrl> weapon2;
+  std::vector<Ref<BulletPattern>> bulletPatterns;
+  std::vector<Ref<GunBoss>> lsBaseEnemy;  // None, or the two guns of a twin unit.
+  Ref<Object> lineObj;                    // The link between those guns.
+  Ref<MagicBeamScript> laserpoint;
+  Ref<Object> heathObj;
+  Ref<Image> healthBarImg;
+  float followDelay = 0.2f;
+
+  BaseEnemyData Data;
+  bool IsActive = false;  // It takes hits.
+  Ref<Object> Target;
+  Vec2 SquadPos{0};
+  Vec2 lastPos{0};
+  bool isMoveY = false;  // It is falling straight down.
+
+  // A boss has reached the end of its entry, or a unit begins its exit. Listeners stay for every
+  // life of the object.
+  Event<> OnMoveComplete;
+  // It lost hit points and lives.
+  Event<> onHurt;
+
+  // An override of these calls the base's first.
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  virtual void SetUp(const BaseEnemyData& data);
+  // Takes the unit out of play and back to the pool, once in a life. It counts as no kill.
+  virtual void SelfDestroy();
+  virtual void OnHit(float damage, bool isBoss);
+  virtual void Attack(int index);
+
+  // At zero or below it is a kill, with its score, effect, quest counts and drop.
+  void UpdateHP(float value, bool isBoss);
+  void DealthEffect();
+  void SelfDestroyDelay();
+  void StartEnemyFire();
+  void SetSkinActive(bool active);
+  bool IsInStage() const;
+  bool IsAlive() const { return IsActive && Data.CurrentHP > 0; }
+
+  // Flying. All of it is tweens of the unit's object.
+
+  // A unit whose path does not exist is reported and removed.
+  void StartMove();
+  // Flies Data.PathName, raises OnMoveComplete and, if anyone listened, loops Data.LoopName.
+  void BossRun();
+  void FollowTarget();
+  void StartMoveFollow();
+  // Both go to a point of the parent's space. The first ends in a crash.
+  void CurveMoveToPos(Vec2 pos, std::function<void()> callback = {});
+  void CurveJumpToPos(Vec2 pos, std::function<void()> callback = {});
+  void MoveHorizontal();
+  void OnPathUpdate(float angle) { object->SetLocalRotation(angle); }
+
+ private:
+  void LoadBulletWays();
+  void ReleaseShots();
+  void FireOnArrival();
+  void ArmTwinGuns();
+  Routine StartActionEnemy8();
+  void WatchTwinGuns();
+  void TakeBullet(BaseBullet& bullet);
+  void TakeBullet(VlyBullet& bullet);
+  void Die();
+
+  bool PreparePattern();
+  bool PrepareLoop(bool shifted);
+  Tween FlyPath(float delay);
+  Tween Fly(std::span<const Vec2> waypoints, float speed);
+  Routine run(float moveDelay);
+  void beamfire();
+  void locot_run();
+  void OnDiveEnded();
+  void OnLoopReached();
+  void OnExitReached();
+  void OnBossEntered();
+  void Loop();
+  void ScaleForBossMode();
+  void TakeLevelsBossPlace();
+  Routine FollowRun();
+  void FaceTarget();
+
+  const PathAsset* path_ = nullptr;
+  std::vector<Vec2> localWps_;
+  std::vector<Vec2> localWpsLoop_;
+  std::vector<Ref<Object>> shots_;  // Out of the pool for this life.
+};
+
+}  // namespace ember
