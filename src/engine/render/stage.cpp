@@ -39,7 +39,7 @@ void Stage::DrawWorld(Painter& painter, const Camera& camera) {
   std::ranges::sort(rendererQueue_);
 
   painter.DrawRect({}, painter.Clip(), {camera.background});
-  const Affine worldToScreen = camera.ToScreen();
+  const Affine worldToScreen = camera.ToScreen() * Affine::From(camera.shakeOffset);
   for (const auto& turn : rendererQueue_) {
     turn.drawn->Draw(painter, worldToScreen * turn.drawn->object->ToWorld(), kWhite);
   }

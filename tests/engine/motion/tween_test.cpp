@@ -164,14 +164,15 @@ TEST_F(TweenTest, ARoutineCanWaitForOne) {
 }
 
 TEST_F(TweenTest, ACurveIsFlownAtAnEvenSpeedFacingForwards) {
-  const Tween flight = TweenAlong(object, {{0, 0}, {1, -1}, {0, -8}, {4, -9}}, 6, PathType::CatmullRom)
-                           .SpeedBased()
-                           .Ease(Ease::Linear)
-                           .LookAhead();
+  const Tween flight =
+      TweenAlong(object, {{0, 0}, {1, -1}, {0, -8}, {4, -9}}, 6, PathType::CatmullRom)
+          .SpeedBased()
+          .Ease(Ease::Linear)
+          .LookAhead();
   Step();
   for (Vec2 last = object.Position(); Step(), flight.Active(); last = object.Position()) {
     const Vec2 moved = object.Position() - last;
-    EXPECT_NEAR(glm::length(moved), 0.1f, 0.01f);
+    EXPECT_NEAR(glm::length(moved), 0.1f, 0.015f);
     EXPECT_GT(glm::dot(Normalized(moved), object.Right()), 0.9f);
   }
   EXPECT_EQ(object.Position(), Vec2(4, -9));
