@@ -12,6 +12,8 @@ namespace ember {
 namespace {
 
 constexpr int kBackgroundCount = 8;
+// Each boss's guns. Boss 4 has one more row for its brood, and boss 7 one for its lasers.
+constexpr std::array<std::size_t, kBossCount> kGunRows = {5, 7, 5, 9, 4, 5, 10, 5};
 
 // The list of a table that the game indexes, and how many rows it relies on.
 struct Rows {
@@ -34,9 +36,14 @@ Problem ReadTable(const TextAsset& text, Table& table, Rows rows = {}) {
   return std::nullopt;
 }
 
+Rows AnyRows(std::size_t) { return {}; }
+Rows ShipRows(std::size_t) { return {"listCharacterStarts", kShipClassCount}; }
+Rows BossModeRows(std::size_t) { return {"lsBossConfig", kGameModeCount}; }
+Rows GunRows(std::size_t boss) { return {"BossGun", boss < kGunRows.size() ? kGunRows[boss] : 0}; }
+
 template <class Table>
 Problem ReadFolder(std::string_view folder, std::size_t atLeast, std::vector<Table>& tables,
-                   Rows rows = {}) {
+                   Rows (*rowsOf)(std::size_t index) = AnyRows) {
   const std::vector<TextAsset> texts = Store().LoadAll(folder);
   if (texts.size() < atLeast) {
     return fmt::format("{}: expected at least {} resources, found {}",
@@ -44,7 +51,7 @@ Problem ReadFolder(std::string_view folder, std::size_t atLeast, std::vector<Tab
   }
   std::vector<Table> fresh(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (Problem problem = ReadTable(texts[i], fresh[i], rows)) return problem;
+    if (Problem problem = ReadTable(texts[i], fresh[i], rowsOf(i))) return problem;
   }
   tables = std::move(fresh);
   return std::nullopt;
@@ -90,10 +97,9 @@ Problem LevelDataController::ReadWakeTables() {
   return FirstOf({
       ReadQuests("Stats/DailyMissonStat", dailyQuest),
       ReadQuests("Stats/AchievementStat", achieQuest),
-      ReadFolder("Stats/Player", kShipCount, lsCharacters,
-                 {"listCharacterStarts", kShipClassCount}),
-      ReadFolder("Stats/Boss", kBossCount, lsBossConfig, {"lsBossConfig", kGameModeCount}),
-      ReadFolder("Stats/BossConfig", lsBossConfig.size(), ListBossConfig, {"BossGun", 1}),
+      ReadFolder("Stats/Player", kShipCount, lsCharacters, ShipRows),
+      ReadFolder("Stats/Boss", kBossCount, lsBossConfig, BossModeRows),
+      ReadFolder("Stats/BossConfig", lsBossConfig.size(), ListBossConfig, GunRows),
       ReadEndlessStages(),
   });
 }

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "data/saves/save_file.h"
+#include "data/state/field_paths.h"
+#include "data/state/setting_keys.h"
+#include "support/data_test.h"
+
+namespace ember {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+class SavedGame : public DataTest {
+ protected:
+  std::filesystem::path PlayerFile() const { return home.Path() / "bs.gd"; }
+  std::filesystem::path ProgressFile() const { return home.Path() / "bs-gds.gd"; }
+
+  GameData StoredProgress() const {
+    GameData stored;
+    EXPECT_TRUE(ReadSave(ProgressFile(), stored));
+    return stored;
+  }
+
+  void StartNextDay() {
+    today = today.AddSeconds(24 * 60 * 60);
+    Reboot();
+  }
+
+  void RebootWith(const std::filesystem::path& file, std::string_view content) {
+    Restart();
+    ASSERT_EQ(ReplaceFile(file, content), std::nullopt);
+    Boot();
+  }
+};
+
+TEST_F(SavedGame, AFreshInstallOwnsTheFirstShipAndBeginsItsFirstDay) {
+  EXPECT_THAT(Player().PlayerAircraftLevels, ElementsAre(1, 0, 0, 0, 0, 0));
+  EXPECT_EQ(Player().currentAircraft.Class, "D");
+  EXPECT_EQ(Global::Instance->ShipSelected, 1);
+  EXPECT_TRUE(Saves().isFirsTimeInApp);
+  EXPECT_EQ(setting::kDMY.Get(), "5/3/2026");
+  EXPECT_EQ(setting::kDroneUpgradeCount.Get(), std::vector<int>(8));
+  EXPECT_EQ(setting::kPlaneUpgradeCount.Get(), std::vector<int>(6));
+
+  const GameData stored = StoredProgress();
+  EXPECT_EQ(stored.numberOfDaily, 0);
+  EXPECT_EQ(stored.NumberFreeBossMode, 3);
+  EXPECT_EQ(stored.DailyMission.size(), 5u);
+  EXPECT_EQ(stored.AchieventMission.size(), 9u);
+}
+
+TEST_F(SavedGame, OnlyANewDayResetsTheDaysState) {
+  Player().PlayerIDUsed = 4;
+  Progress().numberOfDaily = 29;
+  Progress().DailyMission[1].process = -1;
+  Progress().AchieventMission[1].process = 8;
+  Progress().isOnlineReward[2] = true;
+  Progress().NumberFreeBossMode = 0;
+  Reboot();
+  EXPECT_FALSE(Saves().isNewDay);
+  EXPECT_FALSE(Saves().isFirsTimeInApp);
+  EXPECT_EQ(Global::Instance->ShipSelected, 4);
+  EXPECT_EQ(Progress().DailyMission[1].process, -1);
+
+  StartNextDay();
+  EXPECT_TRUE(Saves().isNewDay);
+  // Already in the file, so that a crash now loses nothing.
+  const GameData stored = StoredProgress();
+  EXPECT_EQ(stored.numberOfDaily, 0);
+  EXPECT_EQ(stored.DailyMission[1].process, 0);
+  EXPECT_EQ(stored.AchieventMission[1].process, 8);
+  EXPECT_EQ(stored.NumberFreeBossMode, 3);
+  EXPECT_THAT(stored.isOnlineReward, Each(false));
+}
+
+TEST_F(SavedGame, ADayIsNotNotedUntilItsResetsAreSaved) {
+  const std::filesystem::path obstacle = home.Path() / "bs-gds.gd.new";
+  create_directory(obstacle);
+  StartNextDay();
+  EXPECT_EQ(setting::kDMY.Get(), "5/3/2026");
+  EXPECT_EQ(StoredProgress().numberOfDaily, 0);
+
+  std::filesystem::remove(obstacle);
+  Saves().SaveLocalGameData();
+  EXPECT_EQ(setting::kDMY.Get(), "6/3/2026");
+  EXPECT_EQ(StoredProgress().numberOfDaily, 1);
+}
+
+TEST_F(SavedGame, ADamagedFileIsKeptAsideAndTheOtherRecordSurvives) {
+  Player().TotalCoin = 77;
+  Progress().TotalStar = 9;
+  const std::string half = ReadFile(ProgressFile())->substr(0, 7000);
+  RebootWith(ProgressFile(), half);
+  EXPECT_EQ(Player().TotalCoin, 77);
+  EXPECT_EQ(Progress().TotalStar, 0);
+  EXPECT_EQ(Progress().numberOfDaily, 0) << "a fresh record must count as a new day";
+
+  RebootWith(ProgressFile(), "worse");
+  EXPECT_EQ(ReadFile(home.Path() / "bs-gds.gd.damaged"), half);
+  EXPECT_EQ(ReadFile(home.Path() / "bs-gds.gd.damaged.2"), "worse");
+
+  Progress().TotalStar = 9;
+  RebootWith(PlayerFile(), *ReadFile(ProgressFile()));
+  EXPECT_EQ(Player().TotalCoin, 0);
+  EXPECT_EQ(Progress().TotalStar, 9);
+  EXPECT_TRUE(Saves().isNewDay);
+}
+
+TEST_F(SavedGame, StrayIndicesAreResetAtLoadAndAllElseIsKept) {
+  const struct {
+    const char* path;
+    const char* saved;
+    const char* loaded;
+  } cases[] = {
+      {"Player.PlayerIDUsed", "7", "1"},
+      {"Player.PlayerClass", "[3,4]", "[3,0,0,0,0,0]"},
+      {"Player.AirPlanePiece", "[5]", "[5,0,0,0,0,0]"},
+      {"Player.EquipWeapon", R"([{"id":16,"level":2,"classEquip":3}])",
+       R"([{"id":1,"level":2,"classEquip":3}])"},
+      {"Player.EquipUsed", "[0,1,0,-2]", "[0,-1,-1,-1]"},
+      {"Player.currentDrone", "[8,9]", "[8,0]"},
+      {"Player.TotalCoin", "-40", "-40"},
+      {"Data.DailyMission", R"([{"process":0}])", nullptr},
+      {"Data.AchieventMission.0.levelMission", "99", "0"},
+      {"Data.AchieventMission.1.levelMission", "-1", "-1"},
+      {"Data.CurrentLevel", "301", "1"},
+      {"Data.CardIndex", "9", "0"},
+      {"Data.numberOfDaily", "30", "0"},
+  };
+  for (const auto& each : cases) ASSERT_TRUE(SetByPath(each.path, each.saved)) << each.path;
+  Reboot();
+  for (const auto& each : cases) {
+    if (!each.loaded) continue;
+    EXPECT_EQ(GetByPath(each.path), each.loaded) << each.path;
+  }
+  EXPECT_EQ(GetByPath("Data.DailyMission.Count"), "5");
+}
+
+TEST_F(SavedGame, APlayerRecordWithoutShipsIsValid) {
+  Player() = {.TotalDiamond = 12};
+  Reboot();
+  EXPECT_EQ(Player().TotalDiamond, 12);
+  EXPECT_THAT(Player().PlayerAircraftLevels, ElementsAre(1, 0, 0, 0, 0, 0));
+}
+
+TEST_F(SavedGame, LosingTheFocusWritesTheTimeOnlineAndWhatScreensAdd) {
+  Saves().onFocusLost.Add(Saves(), [] { Progress().CardIndex = 3; });
+  RunFor(2.5f);
+  engine->SetFocus(false);
+  EXPECT_EQ(StoredProgress().TimeOnlineInday, 3);
+  EXPECT_EQ(StoredProgress().CardIndex, 3);
+}
+
+TEST_F(SavedGame, NothingStaticOutlivesTheEngine) {
+  DataController::isConnect = true;
+  Restart();
+  EXPECT_FALSE(DataController::isConnect);
+  EXPECT_FALSE(DataController::Instance || Global::Instance || LevelDataController::Instance);
+  EXPECT_EQ(GetByPath("Global.Level"), std::nullopt);
+}
+
+TEST_F(SavedGame, PathsReachTheRecordsAndTheSharedState) {
+  EXPECT_TRUE(SetByPath("Data.EasyStar.0.2", "1"));
+  EXPECT_EQ(StoredProgress().EasyStar[0][2], 1);
+  EXPECT_TRUE(SetByPath("Global.Mode", "Hell"));
+  EXPECT_EQ(Global::Instance->Mode, GameMode::Hell);
+  EXPECT_TRUE(SetByPath("Global.Level", "2"));
+  EXPECT_EQ(GetByPath("Global.Level"), "2");
+  EXPECT_FALSE(SetByPath("Player.TotalCoin", "lots"));
+  EXPECT_FALSE(SetByPath("Nobody.TotalCoin", "1"));
+}
+
+TEST(Ranks, RiseEveryTwoHundredCups) {
+  for (const auto& [cups, rank] : {std::pair{-5, 0}, {999, 0}, {1000, 1}, {3599, 13}, {9000, 14}}) {
+    EXPECT_EQ(DataController::RankOf(cups), rank) << cups;
+  }
+}
+
+}  // namespace
+}  // namespace ember

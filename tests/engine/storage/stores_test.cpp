@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/storage/clock.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/temporary_folder.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::Optional;
+
+class Storage : public testing::Test {
+ protected:
+  std::filesystem::path At(std::string_view name) const { return folder.Path() / name; }
+  void Put(std::string_view name, std::string_view text) {
+    ASSERT_EQ(ReplaceFile(At(name), text), std::nullopt);
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
+  Put("save", "old");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit nearlyFull{10, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  const Problem problem = ReplaceFile(At("save"), std::string(100, 'x'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_THAT(problem, Optional(HasSubstr("save")));
+  EXPECT_EQ(ReadFile(At("save")), "old");
+  EXPECT_FALSE(exists(At("save.new")));
+}
+
+TEST_F(Storage, ResourcesListInNaturalOrderWhateverTheCase) {
+  const Resources resources(folder.Path());
+  for (const char* name : {"EndLess/10.txt", "EndLess/2.txt", "EndLess/b.xml", "EndLess/A.txt",
+                           "EndLess/1.txt.new", "EndLess/deeper.txt/3.txt"}) {
+    Put(name, name);
+  }
+  const auto named = [](const char* name) { return Field(&TextAsset::name, name); };
+  EXPECT_THAT(resources.LoadAll("endless/"),
+              ElementsAre(named("2"), named("10"), named("A"), named("b")));
+  EXPECT_THAT(resources.LoadAll("Nowhere"), ElementsAre());
+
+  EXPECT_FALSE(resources.Load("EndLess/3"));
+  ASSERT_EQ(ReplaceFile(resources.Locate("Endless/3.txt"), "just saved"), std::nullopt);
+  EXPECT_EQ(resources.Load("EndLess/3").value().text, "just saved");
+}
+
+TEST_F(Storage, AResourcePathCannotLeaveTheRoot) {
+  Put("secret.txt", "1");
+  Put("root/a.txt", "2");
+  const Resources resources(At("root"));
+  EXPECT_FALSE(resources.Load("../secret"));
+  EXPECT_FALSE(resources.Load(At("secret").string()));
+  EXPECT_THAT(resources.LoadAll(".."), ElementsAre());
+}
+
+TEST_F(Storage, SettingsOutliveTheProcessInTheirStoredForms) {
+  Settings first(At("settings.json"));
+  first.SetInt("two", 2);
+  first.SetFloat("float", 0.1f);
+  first.SetBool("bool", true);
+  first.SetIntArray("zeros", {0, 0});
+  first.SetIntArray("array", {-1, 256, 7});
+  first.SetString("text", "not an array");
+  first.Flush();
+
+  const Settings second(At("settings.json"));
+  EXPECT_EQ(second.GetFloat("float"), 0.1f);
+  EXPECT_EQ(second.GetInt("bool"), 1);
+  EXPECT_FALSE(second.GetBool("two", true));
+  EXPECT_TRUE(second.GetBool("absent", true));
+  EXPECT_EQ(second.GetInt("text", 9), 9);
+  EXPECT_EQ(second.GetString("zeros"), "AQAAAAAAAAAA");
+  EXPECT_THAT(second.GetIntArray("array"), ElementsAre(-1, 256, 7));
+  EXPECT_THAT(second.GetIntArray("text"), ElementsAre());
+}
+
+TEST_F(Storage, EachDamagedSettingsFileIsKeptAside) {
+  for (const char* damage : {"{\"a\": ", "[1]"}) {
+    Put("settings.json", damage);
+    EXPECT_EQ(Settings(At("settings.json")).GetInt("a", 5), 5);
+  }
+  EXPECT_EQ(ReadFile(At("settings.json.damaged")), "{\"a\": ");
+  EXPECT_EQ(ReadFile(At("settings.json.damaged.2")), "[1]");
+}
+
+TEST_F(Storage, TheClockNeverGoesBackBetweenRuns) {
+  DateTime last;
+  {
+    Clock clock(folder.Path());
+    clock.SetManual(true);
+    clock.Set(DateTime::FromDate(3000, 12, 31));
+    clock.Advance(24 * 60 * 60 + 0.5);
+    last = clock.Now();
+  }
+  EXPECT_EQ(last.DayMonthYear(), "1/1/3001");
+  EXPECT_GE(Clock(folder.Path()).Now(), last);
+
+  Put("clock.txt", "rubbish");
+  EXPECT_LT(Clock(folder.Path()).Now(), last);
+}
+
+TEST(DateTime, ParsesOnlyRealDates) {
+  EXPECT_EQ(DateTime::Parse("1970-01-01")->ticks, 621'355'968'000'000'000);
+  EXPECT_EQ(DateTime::Parse("2024-02-29T23:59:59")->DayMonthYear(), "29/2/2024");
+  for (const char* text : {"", "2023-02-29", "2024-13-01", "0000-01-01", "2024-01-01T24:00:00"}) {
+    EXPECT_FALSE(DateTime::Parse(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace ember
