@@ -18,10 +18,14 @@ FOLDERS = {*LAYER_OF, "server"}
 # The fighting knows the other feature folders only through these headers.
 COMBAT = ["battle", "weapons"]
 COMBAT_GATES = [
-    "screens/game_ui.h",  # the HUD
+    "screens/hud/game_ui.h",
+    "screens/results/level_finish.h",
+    "screens/results/result_ui.h",
+    "screens/results/result_multi_ui.h",
+    "screens/boot/loading_scene.h",
     "screens/pages/ui_server.h",  # the page stack
     "economy/quest_counters.h",
-    "economy/adverts.h",
+    "online/adverts/ad_manager.h",
     "online/duel_link.h",
 ]
 

@@ -1,0 +1,34 @@
+// Asks the player to rate the game: from the menu, or after every tenth campaign level, where the
+// battle holds back its result until there is an answer. Open "RatePopup", then post kShowRate.
+#pragma once
+
+#include "screens/dialogs/simple_popup.h"
+
+namespace ember {
+
+class RateMePopup : public SimplePopup {
+ public:
+  static inline Ref<RateMePopup> Instance;
+
+  // The prompt was shown in this battle. The result page reads and clears it.
+  bool rateshow = false;
+
+  void Awake() override;
+  void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
+
+  void RateGame();
+  // Also what the back key means in a battle.
+  void Later();
+  void NoThanks();
+
+ private:
+  enum class Answer { NoThanks = 1, Later, Rate };
+
+  void ShowRate();
+  void Report(Answer answer) const;
+  void Postpone(Answer answer, int prompts);
+
+  int level = 0;  // At which it was shown; 0 from the menu.
+};
+
+}  // namespace ember

@@ -1,0 +1,25 @@
+// The result of a duel: who won, the cups that changed hands and the battle's gold.
+#pragma once
+
+#include "battle/game_state.h"
+#include "screens/dialogs/simple_popup.h"
+
+namespace ember {
+
+class ResultMultiUI : public SimplePopup {
+ public:
+  static constexpr std::string_view kPage = "ResultMultiUI";
+
+  Ref<Object> winSprite;
+  Ref<Object> loseSprite;
+  Ref<Text> numAddCup;
+  Ref<Text> numAddGold;
+  Ref<Text> CurrentCup;
+
+  void Setup(GameState state);
+  // Opens its page, always with the OK button alone.
+  void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
+  void ClickOK();
+};
+
+}  // namespace ember

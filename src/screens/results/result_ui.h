@@ -1,0 +1,81 @@
+// The result of a battle fought alone: its stars, its score and what it paid, then the offer to
+// double the gold and the ways on. All but that second helping was granted before this opens.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "battle/game_state.h"
+#include "data/records/reward_info.h"
+#include "engine/ui/image.h"
+#include "screens/dialogs/simple_popup.h"
+
+namespace ember {
+
+class RewardItem;
+struct LevelPrizes;
+
+class ResultUI : public SimplePopup {
+ public:
+  static constexpr std::string_view kPage = "ResultUI";
+  static constexpr size_t kMissions = 3;
+
+  Ref<Object> winSprite;  // Its title is a text below it.
+  Ref<Object> loseSprite;
+  Ref<Text> txtLevel;
+  Ref<Text> txtScore;
+
+  // A row for each mission: the level cleared, every enemy destroyed, the hull kept. The endless
+  // mode writes its summary in the same rows.
+  std::array<Ref<Image>, kMissions> lsMissionImg;  // Each has a text below it.
+  std::array<Ref<Image>, kMissions> lsMissionStar;
+  Ref<Object> contentStar;  // Holds the stars.
+  const Sprite* StarOn = nullptr;
+  const Sprite* starOff = nullptr;
+  const Sprite* barOn = nullptr;
+  const Sprite* barOff = nullptr;
+
+  Ref<Image> rewardPanel;
+  const Sprite* rewardSpriteWin = nullptr;
+  const Sprite* rewardSpriteLose = nullptr;
+  std::vector<Ref<RewardItem>> rewardItems;
+
+  // In a row that centres whichever of them are shown.
+  Ref<Object> btnNext;
+  Ref<Object> btnReplay;
+  Ref<Object> Home;
+
+  // Raised as each earned star lands, with its mission's index.
+  Event<size_t> onStarLanded;
+
+  void SetUp(GameState outcome, int tally, int battleGold);
+  void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
+  // Fills a slot with an entry of the level's or the boss's rewards.
+  void GetReward(const RewardInfo& reward, size_t index);
+
+ private:
+  void ShowEndlessSummary();
+  Routine ShowStar();
+  void ShowMission(size_t mission);
+  void CountUpScore();
+
+  Routine CoEndGame();
+  void ShowCampaignRewards();
+  void ShowRewardList(const std::vector<RewardInfo>& rewards, size_t firstSlot);
+  RewardItem* ShowSlot(size_t index, const std::string& icon, int amount);
+  void ShowButtons(bool next, bool replay);
+
+  Routine OfferDoubleGold();
+  Routine TimeRelife();
+  void AcceptDoubleGold();
+  void DeclineDoubleGold();
+  void CloseOffer();
+
+  GameState state = GameState::Lose;
+  int score = 0;
+  int gold = 0;
+  std::array<bool, kMissions> lsStar{};
+  bool isDoubleGoldOn = false;  // The question is open.
+};
+
+}  // namespace ember
