@@ -28,6 +28,11 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
   return std::nullopt;
 }
 
+// A touch pad reports fingers too, but it is a mouse.
+bool IsTouchPad(SDL_TouchID device) {
+  return SDL_GetNumTouchDevices() > 0 && SDL_GetTouchDeviceType(device) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 }  // namespace
 
 void InputFeed::SetMapping(Vec2 windowSize, const Affine& toScreen) {
@@ -78,8 +83,7 @@ void InputFeed::HandleButton(const SDL_MouseButtonEvent& event) {
 }
 
 void InputFeed::HandleTouch(const SDL_TouchFingerEvent& event, TouchPhase phase) {
-  // A touch pad reports fingers too, but it is a mouse.
-  if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+  if (IsTouchPad(event.touchId)) return;
   Report(event.fingerId, phase, Vec2(event.x, event.y) * windowSize_);
 }
 

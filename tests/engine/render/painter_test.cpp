@@ -1,0 +1,109 @@
+#include <SDL_hints.h>
+
+#include "engine/render/drawing_fixture.h"
+#include "engine/render/text_layout.h"
+
+namespace ember {
+namespace {
+
+const Rect kScreen{{0, 0}, {96, 96}};
+
+class PainterTest : public DrawingTest, public testing::WithParamInterface<std::string> {
+ protected:
+  PainterTest() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam().c_str()); }
+  ~PainterTest() override { SDL_ResetHint(SDL_HINT_RENDER_DRIVER); }
+
+  const Sprite& quarters = *FindSprite("quarters");
+  const Sprite& white = *FindSprite("white");
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, PainterTest, testing::Values("opengl", "software"),
+                         [](const auto& device) { return device.param; });
+
+TEST_P(PainterTest, SpritesStandUprightOnTheirPivot) {
+  const Screenshot shot = Draw([&](Painter& painter) {
+    painter.DrawSprite(quarters, Affine::From({0, 0}));
+    painter.DrawSprite(quarters, Affine::From({96, 64}, 90));
+  });
+  ExpectPixels(shot, {{{8, 24}, kRed}, {{24, 24}, kGreen}, {{8, 8}, kBlue}, {{40, 8}, kBlack}});
+  ExpectPixels(shot, {{{72, 72}, kRed}, {{72, 88}, kGreen}, {{88, 72}, kBlue}});
+}
+
+TEST_P(PainterTest, LooksBlendAdditivelyOrInGrey) {
+  const Screenshot shot = Draw([&](Painter& painter) {
+    painter.DrawRect({}, kScreen, {kBlue});
+    painter.DrawSprite(white, Affine::From({50, 50}), {kRed.WithAlpha(0.5f)});
+    painter.DrawSprite(white, Affine::From({70, 50}), {kRed.WithAlpha(0.5f), Look::Additive});
+    painter.DrawSprite(quarters, {}, {.look = Look::Grey});
+  });
+  ExpectPixels(shot,
+               {{{50, 50}, {0.5f, 0, 0.5f}}, {{70, 50}, {0.5f, 0, 1}}, {{8, 24}, kWhite * 0.3f}});
+}
+
+TEST_P(PainterTest, SlicesKeepTheirBordersAndCanBeCutShort) {
+  const Screenshot shot = Draw([&](Painter& painter) {
+    painter.DrawSliced(quarters, {}, kScreen, {}, {{0, 0}, {0.5f, 1}});
+  });
+  ExpectPixels(shot, {{{12, 84}, kRed},
+                      {{24, 84}, kGreen},
+                      {{12, 72}, kBlue},
+                      {{44, 10}, kWhite},
+                      {{52, 10}, kBlack}});
+}
+
+TEST_P(PainterTest, RadialFillSweepsClockwiseFromTheTop) {
+  const Screenshot shot =
+      Draw([&](Painter& painter) { painter.DrawRadial(quarters, {}, kScreen, {.sweep = -225}); });
+  ExpectPixels(shot, {{{90, 90}, kGreen},
+                      {{90, 6}, kWhite},
+                      {{30, 6}, kBlue},
+                      {{6, 30}, kBlack},
+                      {{24, 72}, kBlack}});
+}
+
+TEST_P(PainterTest, TilesWrapAround) {
+  const Screenshot shot = Draw([&](Painter& painter) {
+    painter.DrawTiled(quarters, {}, kScreen, {{-0.5f, 7}, {1.5f, 8}});
+  });
+  ExpectPixels(shot, {{{12, 72}, kGreen}, {{36, 72}, kRed}, {{60, 24}, kWhite}, {{84, 24}, kBlue}});
+}
+
+TEST_P(PainterTest, ClipsNestAndMayBeEmpty) {
+  const Screenshot shot = Draw([&](Painter& painter) {
+    const auto fillWithin = [&](const Rect& clip, Color color) {
+      painter.PushClip(clip);
+      painter.DrawRect({}, kScreen, {color});
+      painter.PopClip();
+    };
+    painter.PushClip({{0, 0}, {96, 30}});
+    fillWithin({{0, 0}, {30, 96}}, kRed);
+    fillWithin({{0, 50}, {96, 96}}, kGreen);
+    painter.PopClip();
+    painter.DrawSprite(white, Affine::From({80, 80}));
+  });
+  ExpectPixels(shot,
+               {{{10, 10}, kRed}, {{10, 60}, kBlack}, {{60, 10}, kBlack}, {{80, 80}, kWhite}});
+}
+
+TEST_P(PainterTest, TextTakesItsTagsAndOutlineAndSurvivesAFullGlyphCache) {
+  TextLayout layout;
+  layout.Set("I<color=#00ff00>I</color>", {.size = 90, .bold = true}, kScreen.Size());
+  const auto stemOf = [&](size_t index) {
+    const TextLayout::Glyph& glyph = layout.Glyphs()[index];
+    return Vec2(glyph.position.x + glyph.advance * 45, 48);
+  };
+  const Screenshot shot = Draw([&](Painter& painter) {
+    TextLayout filler;
+    for (float size = 250; size < 256; ++size) {
+      filler.Set("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {.size = size});
+      painter.DrawText(filler, {}, {.color = kBlack});
+    }
+    painter.DrawText(layout, {}, {.color = kRed, .outline = 6, .outlineColor = kBlue});
+  });
+  const Vec2 underStem(stemOf(0).x, layout.Glyphs()[0].position.y - 3);
+  ExpectPixels(shot,
+               {{stemOf(0), kRed}, {stemOf(1), kGreen}, {underStem, kBlue}, {{4, 4}, kBlack}});
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,148 @@
+#include "engine/render/drawing_fixture.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace ember {
+namespace {
+
+TEST_F(DrawingTest, OrdersSortTheWorldAndTexturesShareBatches) {
+  Place<SpriteRenderer>({10, 10}, "white", 2).color = kRed;
+  Place<SpriteRenderer>({10, 10}, "elsewhere", 1).color = kGreen;
+  Place<SpriteRenderer>({10, 10}, "white", 3).SetEnabled(false);
+  for (int i = 0; i < 2000; ++i) {
+    Place<SpriteRenderer>({50, 50}, i % 2 ? "white" : "elsewhere").color = i < 1998 ? kRed : kBlue;
+  }
+  const Screenshot shot = Screenshot::Take();
+  ExpectPixels(shot, {{{10, 10}, kRed}, {{50, 50}, kBlue}});
+  EXPECT_EQ(shot.batches, 4);
+}
+
+TEST_F(DrawingTest, ARendererBelowAnOverlayIsLeftToIt) {
+  Sketch& overlay = NewObject().Add<Sketch>([](Painter&) { FAIL(); });
+  overlay.SetEnabled(false);
+  Object& drawn = *Place<SpriteRenderer>({10, 10}, "white").object;
+  drawn.SetParent(overlay.object);
+  ExpectPixels(Screenshot::Take(), {{{10, 10}, kBlack}});
+
+  drawn.SetParent(nullptr);
+  overlay.object->Destroy();
+  ExpectPixels(Screenshot::Take(), {{{10, 10}, kWhite}});
+}
+
+TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
+  engine->Catalog().AddScene("Preloads", [](Object&) { Preload("a"); });
+  Place<SpriteRenderer>({10, 10}, "white");
+  Place<SpriteRenderer>({30, 10}, "elsewhere");
+  Screenshot::Take();
+  std::filesystem::remove(home.Path() / "a.png");
+  std::filesystem::remove(home.Path() / "b.png");
+
+  World::Get().LoadScene("Preloads");
+  Step();
+  Screenshot::Take();
+  testing::internal::CaptureStderr();
+  const Screenshot shot = Draw([](Painter& painter) {
+    painter.DrawSprite(*FindSprite("white"), Affine::From({10, 10}));
+    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
+  });
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.png"), std::string::npos);
+  ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
+}
+
+TEST_F(DrawingTest, AnUnknownSpriteIsReportedOnce) {
+  testing::internal::CaptureStderr();
+  for (const char* name : {"nothing", "nothing", ""}) EXPECT_EQ(GetSprite(name), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "There is no sprite \"nothing\"\n");
+}
+
+TEST_F(DrawingTest, TheCameraGivesUpHeightToKeepItsWidth) {
+  engine->SetScreenSize({48, 96});
+  EXPECT_EQ(camera->ScreenToWorld({0, 0}), Vec2(24, 0));
+  camera->minHalfWidth = 48;
+  EXPECT_EQ(camera->ScreenToWorld({0, 0}), Vec2(0, -48));
+  EXPECT_EQ(camera->WorldToScreen({96, 144}), Vec2(48, 96));
+}
+
+TEST_F(DrawingTest, ALineRepeatsItsPictureAndFollowsItsGradient) {
+  auto& pictured = Place<LineRenderer>({500, 500});
+  pictured.points = {{0, 80}, {96, 80}};
+  pictured.sprite = GetSprite("quarters");
+  pictured.SetWidth(20);
+  pictured.textureScale = 2;
+  pictured.textureOffset = -0.5f;
+  auto& solid = Place<LineRenderer>({0, 20});
+  solid.useWorldSpace = false;
+  solid.points = {{0, 0}, {48, 0}, {48, 0}, {96, 0}};
+  solid.SetWidth(20);
+  solid.gradient.colors = {{0.25f, kRed}, {0.75f, kBlue}};
+
+  const Screenshot shot = Screenshot::Take();
+  ExpectPixels(shot, {{{12, 85}, kGreen}, {{36, 85}, kRed}, {{60, 75}, kWhite}, {{84, 75}, kBlue}});
+  ExpectPixels(shot, {{{10, 20}, kRed}, {{48, 20}, {0.5f, 0, 0.5f}}, {{90, 20}, kBlue}});
+}
+
+TEST_F(DrawingTest, ATrailFadesAndDoesNotFollowAPooledObjectToItsNextPlace) {
+  auto& trail = Place<TrailRenderer>({0, 20});
+  trail.SetWidth(10);
+  trail.gradient = {};
+  trail.time = 0.5f;
+  for (int i = 0; i < 90; ++i) {
+    trail.object->Move({1, 0});
+    Step();
+  }
+  ExpectPixels(Screenshot::Take(), {{{55, 20}, kBlack}, {{65, 20}, kWhite}, {{88, 20}, kWhite}});
+
+  trail.object->SetActive(false);
+  trail.SetPosition({0, 20});
+  trail.object->SetActive(true);
+  Step(2);
+  ExpectPixels(Screenshot::Take(), {{{30, 20}, kBlack}, {{80, 20}, kBlack}});
+}
+
+TEST_F(DrawingTest, ParticlesFlyFromWhereTheEffectWasPutAfterItWoke) {
+  auto& sparks = Place<ParticleSystem>({0, 0}, ParticleSettings{.sprite = "white",
+                                                                .burst = 1,
+                                                                .direction = 0,
+                                                                .spread = 0,
+                                                                .life = 5,
+                                                                .speed = 40,
+                                                                .gravity = {0, -40},
+                                                                .worldSpace = true});
+  sparks.SetPosition({10, 50});
+  Step();
+  sparks.SetPosition({500, 500});
+  RunFor(1);
+  ExpectPixels(Screenshot::Take(), {{{50, 30}, kWhite}});
+}
+
+TEST_F(DrawingTest, AParticleSystemPlaysPausesAndDiesOut) {
+  auto& smoke = Place<ParticleSystem>(
+      {0, 0}, ParticleSettings{.duration = 0.25f, .loop = true, .rate = 40, .prewarm = true});
+  auto& flash = smoke.object->AddChild("Flash").Add<ParticleSystem>(
+      ParticleSettings{.burst = 3, .bursts = {{0.5f, 2}}, .life = 2, .unscaledTime = true});
+  Step();
+  EXPECT_NEAR(smoke.ParticleCount(), 40, 2);
+  EXPECT_EQ(flash.ParticleCount(), 3);
+
+  smoke.Pause();
+  RunFor(3);
+  EXPECT_EQ(flash.ParticleCount(), 3);
+  EXPECT_FALSE(smoke.IsPlaying());
+
+  smoke.Play();
+  Time::SetScale(0);
+  RunFor(1);
+  EXPECT_EQ(flash.ParticleCount(), 5);
+
+  Time::SetScale(1);
+  smoke.Stop();
+  RunFor(1.1f);
+  EXPECT_EQ(smoke.ParticleCount(), 0);
+  EXPECT_TRUE(smoke.IsAlive());
+  RunFor(1);
+  EXPECT_FALSE(smoke.IsAlive());
+}
+
+}  // namespace
+}  // namespace ember
