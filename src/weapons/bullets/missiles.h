@@ -1,0 +1,56 @@
+// Missiles fly nose first and turn towards their target. Without one they fly straight on.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace ember {
+
+class Body;
+
+// The player's homing missile. It lasts three seconds.
+class BulletHomeMisile : public Component {
+ public:
+  Ref<Object> target;
+  float speed = 0;
+  float rotaSpeed = 0;
+  float Damage = 0;
+
+  void Awake() override;
+  void OnEnable() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  void RycycleDelay();
+
+ private:
+  Ref<Body> rigi_;
+};
+
+// A missile that hunts the player's side.
+class Rocket : public Component {
+ public:
+  Ref<Object> target;
+  float MissileSpeed = 200;  // How hard it turns.
+  float speed = 5;
+
+  void Awake() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  // Back to the pool: in five seconds, and at once.
+  void SelfRecycle();
+  void Explode() { SelfRecycleDelay(); }
+  void SelfRecycleDelay();
+
+ private:
+  Ref<Body> rb_;
+};
+
+// Returns its object to the pool half a second into that object's first life.
+class RecycleBullet : public Component {
+ public:
+  void Start() override;
+  void Recycle();
+};
+
+}  // namespace ember
