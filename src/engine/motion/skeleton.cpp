@@ -126,10 +126,21 @@ void Skeleton::Draw(Painter& painter, const Affine& toScreen, Color tint) {
   Pose();
   const Affine artToScreen = ArtToScreen(toScreen);
   tint = tint * color;
-  DrawSlots(painter, artToScreen, tint, look);
-  if (flashLeft_ > 0) {
-    const float strength = tint.a * flash_.a * flashLeft_ / flashLength_;
-    DrawSlots(painter, artToScreen, flash_.WithAlpha(strength), Look::Additive);
+  const float glow = flashLeft_ > 0 ? flash_.a * flashLeft_ / flashLength_ : 0;
+  for (size_t i = 0; i < pose_.slots.size(); ++i) {
+    const Rig::Slot& slot = asset_->rig.slots[i];
+    const auto [index, alpha] = pose_.slots[i];
+    const Sprite* sprite = index != Rig::kNone ? asset_->sprites[index] : nullptr;
+    // A greyed figure has its lights out.
+    if (sprite == nullptr || alpha <= 0 || (slot.additive && look == Look::Grey)) continue;
+
+    const Affine at = artToScreen * BoneToArt(slot.bone);
+    const Color shade = tint * Color{slot.color.x, slot.color.y, slot.color.z, alpha};
+    painter.DrawSprite(*sprite, at, {shade, slot.additive ? Look::Additive : look});
+    // Slot by slot, or hidden parts would shine through those that cover them.
+    if (glow > 0 && !slot.additive) {
+      painter.DrawSprite(*sprite, at, {flash_.WithAlpha(glow * shade.a), Look::Additive});
+    }
   }
 }
 
@@ -253,20 +264,6 @@ void Skeleton::Pose() {
 Affine Skeleton::BoneToArt(int bone) const {
   const glm::mat3& m = bones_[bone];
   return {{m[0].x, -m[0].y}, {-m[1].x, m[1].y}, {m[2].x, -m[2].y}};
-}
-
-void Skeleton::DrawSlots(Painter& painter, const Affine& artToScreen, Color tint,
-                         Look slotLook) const {
-  for (size_t i = 0; i < pose_.slots.size(); ++i) {
-    const Rig::Slot& slot = asset_->rig.slots[i];
-    const auto [index, alpha] = pose_.slots[i];
-    const Sprite* sprite = index != Rig::kNone ? asset_->sprites[index] : nullptr;
-    // A greyed figure has its lights out.
-    if (sprite == nullptr || alpha <= 0 || (slot.additive && slotLook == Look::Grey)) continue;
-    const Color own{slot.color.x, slot.color.y, slot.color.z, alpha};
-    painter.DrawSprite(*sprite, artToScreen * BoneToArt(slot.bone),
-                       {tint * own, slot.additive ? Look::Additive : slotLook});
-  }
 }
 
 void BoneFollower::LateUpdate() {

@@ -108,7 +108,7 @@ class Skeleton : public Renderer {
     bool loop = false;
     float time = 0;
     float timeScale = 1;
-    float mixed = 0;  // Seconds.
+    float mixed = 0;      // Seconds.
     bool frozen = false;  // A blend that was cut short stands still, as `frozenPose_`.
   };
 
@@ -119,7 +119,6 @@ class Skeleton : public Renderer {
   // False when a listener has taken the track over.
   bool Announce(float from, float to);
   float MixWeight() const;
-  void DrawSlots(Painter& painter, const Affine& artToScreen, Color tint, Look slotLook) const;
   void Pose();
   Affine BoneToArt(int bone) const;
 
