@@ -97,9 +97,9 @@ float Font::Advance(char32_t code) {
 }
 
 // The library applies this font's kerning only to whole strings, so the pair is measured as one,
-// between no-break spaces that hide any overhang.
+// between spaces that hide any overhang.
 float Font::Kerning(char32_t left, char32_t right) {
-  constexpr Uint16 kPad = 0xa0;
+  constexpr Uint16 kPad = ' ';
   constexpr char32_t kLastPlainCode = 0xd7ff;
   if (!faces_ || left > kLastPlainCode || right > kLastPlainCode) return 0;
   const auto [entry, isNew] = kernings_.try_emplace(uint64_t{left} << 32 | right);

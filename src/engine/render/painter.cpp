@@ -246,7 +246,7 @@ void Painter::Use(const Texture* texture, Look look) {
 }
 
 void Painter::Use(const Sprite* sprite, Look look) {
-  Use(sprite != nullptr ? &textures_->Get(*sprite->page, look == Look::Grey) : nullptr, look);
+  Use(sprite != nullptr ? &textures_->Get(*sprite->page, look) : nullptr, look);
 }
 
 Painter::DeviceVertex Painter::ToDevice(Vec2 position, Vec2 uv, const Color& color) const {

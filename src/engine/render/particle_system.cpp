@@ -172,8 +172,8 @@ void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle, co
   Vec2 scale((particle.size > 0 ? particle.size / sprite.size.x : 1) * settings.sizeOverLife.At(t));
   float rotation = particle.rotation + particle.spin * particle.age;
   if (settings.stretch > 0) {
-    rotation = AngleOf(flight.velocity);
-    scale.x += glm::length(flight.velocity) * settings.stretch / sprite.size.x;
+    rotation = AngleOf(flight.velocity) - 90;
+    scale.y += glm::length(flight.velocity) * settings.stretch / sprite.size.y;
   }
 
   Color shade = tint * settings.startColor.At(particle.shade) * settings.colorOverLife.At(t);

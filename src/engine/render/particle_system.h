@@ -60,7 +60,7 @@ struct ParticleSettings {
   Vec2 gravity{0};
   Between rotation = 0;
   Between spin = 0;
-  // Above 0, turns the sprite's x axis along the flight and adds this many seconds of it in length.
+  // Above 0, points the sprite's top along the flight and adds this many seconds of it in length.
   float stretch = 0;
 
   // How they change.

@@ -91,20 +91,20 @@ const Sprite* GetSprite(std::string_view name) {
   return sprite;
 }
 
-void Preload(std::string_view atlas) {
+void Preload(std::string_view atlas, Look look) {
   bool known = false;
   for (const AtlasPage& page : Index().pages) {
     if (page.atlas != atlas) continue;
     known = true;
-    Textures::Preload(page);
+    Textures::Preload(page, look);
   }
   if (!known && Index().reported.emplace(atlas).second) {
     LogFailure("There is no atlas \"{}\"", atlas);
   }
 }
 
-void Preload(const Sprite* sprite) {
-  if (sprite != nullptr) Textures::Preload(*sprite->page);
+void Preload(const Sprite* sprite, Look look) {
+  if (sprite != nullptr) Textures::Preload(*sprite->page, look);
 }
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/render/paint.h"
 
 namespace ember {
 
@@ -51,8 +52,8 @@ const Sprite* GetSprite(std::string_view name);
 
 // For scene builders: starts decoding a whole atlas, or the texture of one sprite, on other threads
 // and keeps it for this scene. Anything else is loaded when it is first drawn, at the cost of a
-// late frame. Without a window these do nothing.
-void Preload(std::string_view atlas);
-void Preload(const Sprite* sprite);
+// late frame. The grey look has textures of its own. Without a window these do nothing.
+void Preload(std::string_view atlas, Look look = Look::Normal);
+void Preload(const Sprite* sprite, Look look = Look::Normal);
 
 }  // namespace ember

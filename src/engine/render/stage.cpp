@@ -33,6 +33,7 @@ void Stage::DrawWorld(Painter& painter, const Camera& camera) {
   renderers.ForEach([this](Renderer& renderer) {
     if (!renderer.ActiveAndEnabled() || UnderOverlay(*renderer.object)) return;
     const Sprite* sprite = renderer.MainSprite();
+    Preload(sprite);  // Whatever is still missing is then decoded side by side.
     const int texture = sprite != nullptr ? sprite->page->index : -1;
     rendererQueue_.push_back({renderer.sortingOrder, texture, rendererQueue_.size(), &renderer});
   });

@@ -79,8 +79,8 @@ Textures::Textures(SDL_Renderer* device)
 
 Textures::~Textures() { current_ = nullptr; }
 
-void Textures::Preload(const AtlasPage& page) {
-  if (current_ != nullptr) current_->Request(page, false);
+void Textures::Preload(const AtlasPage& page, Look look) {
+  if (current_ != nullptr) current_->Request(page, look);
 }
 
 SDL_BlendMode Textures::BlendMode(bool additive) const {
@@ -88,8 +88,8 @@ SDL_BlendMode Textures::BlendMode(bool additive) const {
   return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-const Texture& Textures::Get(const AtlasPage& page, bool grey) {
-  Slot& slot = Request(page, grey);
+const Texture& Textures::Get(const AtlasPage& page, Look look) {
+  Slot& slot = Request(page, look);
   if (slot.decoding.valid()) FinishLoading(slot);
   return slot.texture;
 }
@@ -120,7 +120,8 @@ void Textures::Tidy() {
   sceneChanged_ = false;
 }
 
-Textures::Slot& Textures::Request(const AtlasPage& page, bool grey) {
+Textures::Slot& Textures::Request(const AtlasPage& page, Look look) {
+  const bool grey = look == Look::Grey;
   const auto index = static_cast<size_t>(page.index * 2 + grey);
   if (index >= slots_.size()) slots_.resize(index + 1);
   Slot& slot = slots_[index];

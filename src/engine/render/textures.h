@@ -27,13 +27,13 @@ class Textures : public Referable {
   ~Textures() override;
 
   // Does nothing while there is no device.
-  static void Preload(const AtlasPage& page);
+  static void Preload(const AtlasPage& page, Look look);
 
   bool Premultiplied() const { return premultiplied_; }
   SDL_BlendMode BlendMode(bool additive) const;
 
   // A page that cannot be read is reported, and is transparent.
-  const Texture& Get(const AtlasPage& page, bool grey);
+  const Texture& Get(const AtlasPage& page, Look look);
   const Texture& Create(int width, int height, const uint8_t* rgba);
   Texture CreateBlank(int width, int height) const;
 
@@ -47,7 +47,7 @@ class Textures : public Referable {
     bool wanted = false;  // By the current scene.
   };
 
-  Slot& Request(const AtlasPage& page, bool grey);
+  Slot& Request(const AtlasPage& page, Look look);
   void FinishLoading(Slot& slot);
   Texture Upload(const SDL_Surface& pixels) const;
   void AddMipmaps(const Texture& texture) const;

@@ -40,6 +40,12 @@ TEST_F(TextLayoutTest, BreaksLinesAndReadsTags) {
   EXPECT_EQ(Shown(layout), U"<b>0");
 }
 
+TEST_F(TextLayoutTest, OnlyPairsThatTheFontKernsAreDrawnTogether) {
+  const auto width = [](std::string_view text) { return MeasureText(text, {.size = 100}).x; };
+  EXPECT_NEAR(width("oo"), 2 * width("o"), 0.01);
+  EXPECT_LT(width("AV"), width("A") + width("V") - 1);
+}
+
 TEST_F(TextLayoutTest, BestFitShrinksRatherThanSplitAWordButNotBelowItsMinimum) {
   TextLayout layout;
   layout.Set("Unbelievable", {.size = 40, .bestFit = true}, {150, 200});
