@@ -23,6 +23,7 @@ COMBAT_GATES = [
     "screens/results/result_ui.h",
     "screens/results/result_multi_ui.h",
     "screens/boot/loading_scene.h",
+    "screens/modes/endless_ui_mode.h",  # the endless missions
     "screens/pages/ui_server.h",  # the page stack
     "economy/quest_counters.h",
     "online/adverts/ad_manager.h",
