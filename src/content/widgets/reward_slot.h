@@ -1,0 +1,22 @@
+// The views of rewards that several screens share.
+#pragma once
+
+#include <string>
+
+#include "content/widgets/kit.h"
+#include "economy/quests/quest_item.h"
+#include "economy/reveal/reward_item.h"
+
+namespace ember {
+
+inline constexpr Vec2 kRewardSlotSize{88, 88};
+inline constexpr float kQuestRowHeight = 116;
+
+// A frame with an icon, and the amount along its lower edge.
+RewardItem& AddRewardSlot(Object& parent,
+                          const Placement& placement = place::Centre(kRewardSlotSize));
+
+// A row for a list at least 460 wide. Its claim button is named `buttonName`.
+QuestItem& AddQuestRow(Object& list, std::string buttonName);
+
+}  // namespace ember

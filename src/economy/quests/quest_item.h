@@ -1,0 +1,37 @@
+// One row of a list of quests or missions. The screen that lists them fills it.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "screens/controls/ui_button_simple.h"
+
+namespace ember {
+
+class QuestItem : public Component {
+ public:
+  Ref<Image> icon;       // Of the reward.
+  Ref<Image> khungIcon;  // Its frame.
+  Ref<Text> name;
+  Ref<Text> info;
+  Ref<Text> process;
+  Ref<Image> processBar;
+
+  Ref<Object> button;  // The light that says the row can be claimed. Starts hidden.
+  Ref<UIButtonSimple> UIButton;
+  Ref<Image> iconButton;
+  Ref<Text> txtButton;
+
+  void ShowProgress(int count, int target);
+  // The three states of the claim button. Each drops the button's earlier action.
+  void ShowCounting();
+  void ShowClaimable(auto& owner, auto claim) {
+    ShowButton(true);
+    UIButton->onPress.Add(owner, claim);
+  }
+  void ShowClaimed();
+
+ private:
+  void ShowButton(bool claimable);
+};
+
+}  // namespace ember

@@ -1,0 +1,59 @@
+// The overlay on which the player sees whatever has just been granted. It runs in unscaled time, so
+// it also works over a paused battle.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/records/player_data.h"
+#include "data/records/reward_info.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ember {
+
+class AnimCtrl;
+
+// What the overlay shows for one kind of reward.
+struct RewardPanel {
+  Ref<Object> object;
+  Ref<Image> icon;
+  Ref<Text> amount;
+};
+
+class ComonReward : public Component {
+ public:
+  RewardPanel goldObj, gemObj, energyObj, airPieceObj, dronePieceObj, powerupObj, equipObj;
+  Ref<Image> equipFrame;
+  // The overlay counts as shown while this is active.
+  Ref<Object> bodyObject;
+  // Holds the equipment box while it opens.
+  Ref<Object> subObject;
+  Ref<Object> oKBtn;
+  // Clips of this object's ClipPlayer; empty for none.
+  std::string hide;
+  std::string show;
+
+  void Start() override;
+  void Update() override;
+
+  void SetActive(bool active);
+  void OnClick_OK();
+
+ private:
+  void ExposeReward(const RewardInfo& reward);
+  void ExposeEquip(const EquipData& equip, std::string_view kind);
+  void open_gift();
+
+  RewardPanel* PanelFor(RewardKind kind);
+  void Reveal(const RewardPanel& panel);
+  void BeginClip(const std::string& clip);
+  bool IsClosing() const { return !currentClip.empty() && currentClip == hide; }
+
+  std::string currentClip;
+  float clipTime_ = 0;
+  EquipData equipInfo;
+  std::string typeInfo;
+};
+
+}  // namespace ember
