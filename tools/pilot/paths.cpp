@@ -4,10 +4,12 @@
 
 #include <charconv>
 
+#include "battle/game_controller.h"
 #include "data/state/field_paths.h"
 #include "engine/core/world.h"
 #include "engine/storage/settings.h"
 #include "pilot/driver.h"
+#include "screens/pages/ui_server.h"
 
 namespace ember::pilot {
 namespace {
@@ -32,10 +34,18 @@ void WriteSetting(std::string_view key, std::string_view value) {
   settings.SetString(key, value);
 }
 
+std::string BattleState() {
+  if (!GameController::Instance) return "none";
+  GameState state = GameController::Instance->State();
+  return FieldRef(state).ToText();
+}
+
 }  // namespace
 
 std::string ReadPath(std::string_view path) {
   if (path == "scene") return World::Get().SceneName();
+  if (path == "page") return UIServer::main ? UIServer::main->currentPage : "none";
+  if (path == "state") return BattleState();
   if (path == "quitting") return Engine::Get().IsQuitting() ? "true" : "false";
   if (path == "timescale") return fmt::to_string(Time::Scale());
   if (path.starts_with(kSettingsPrefix)) return ReadSetting(path.substr(kSettingsPrefix.size()));

@@ -7,6 +7,9 @@
 
 #include "engine/core/time.h"
 #include "engine/host/screenshot.h"
+#include "pilot/autopilot.h"
+#include "pilot/battles.h"
+#include "pilot/monkey.h"
 #include "pilot/paths.h"
 #include "pilot/screen.h"
 
@@ -158,6 +161,15 @@ void Pace(Driver& driver, Arguments& arguments) {
   driver.SetPaced(arguments.OneOf<bool>({{"on", true}, {"off", false}}));
 }
 
+void Battle(Driver& driver, Arguments& arguments) {
+  const auto type = arguments.OneOf<GameType>(
+      {{"campaign", GameType::Campaign}, {"boss", GameType::Boss}, {"endless", GameType::Endless}});
+  const int number = arguments.Next<int>();
+  const auto mode = arguments.OneOf<GameMode>(
+      {{"easy", GameMode::Easy}, {"hard", GameMode::Hard}, {"hell", GameMode::Hell}});
+  EnterBattle(driver, type, number, mode);
+}
+
 const std::map<std::string, void (*)(Driver&, Arguments&)> kOrders = {
     {"tap", Tap},
     {"touch", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Point()); }},
@@ -178,6 +190,10 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kOrders = {
     {"until", [](Driver& driver, Arguments& arguments) { Await(driver, arguments, true); }},
     {"restart", Restart},
     {"pace", Pace},
+    {"battle", Battle},
+    {"fly", [](Driver& driver, Arguments& arguments) { Fly(driver, arguments.Next<float>()); }},
+    {"monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver, arguments.Next<int>()); }},
+    {"hub", [](Driver& driver, Arguments&) { ReturnToHub(driver); }},
 };
 
 void PlayLine(Driver& driver, const std::string& text) {

@@ -1,0 +1,12 @@
+// Flies the ship with one finger, and presses the skill buttons with another. It knows only what a
+// player can see, looks again ten times a second, and moves no faster than a thumb.
+#pragma once
+
+#include "pilot/driver.h"
+
+namespace ember::pilot {
+
+// Until the battle is decided, or for that long.
+void Fly(Driver& driver, float seconds);
+
+}  // namespace ember::pilot
