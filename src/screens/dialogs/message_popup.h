@@ -44,7 +44,6 @@ class MessageUI : public SimplePopup {
   Ref<Image> avatar_item;
 
   void Awake() override;
-  void OnDisable() override { AddAvatarMessage(nullptr, nullptr, false); }
 
   void ShowMessage(const std::string& content, bool isYesNo, bool isStatus);
   void AddAvatarMessage(const Sprite* frame, const Sprite* avatar, bool isActive);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,10 @@ class MainUIController : public Component {
  private:
   struct Destination;
 
+  static std::span<const Destination> Destinations();
+
   Routine Begin();
-  void GoTo(const Destination& destination);
+  void GoTo(StageTypes stage);
   void ShowComingSoon();
   void ClosePopup();
 };
