@@ -33,8 +33,8 @@ void PreloadUI::LoadingSceneRealProgress(const std::string& name) {
 Routine PreloadUI::Preload() {
   int index = 0;
   for (const std::string_view path : LevelDataController::kPreloadedTables) {
-    const TextAsset* table = Engine::Get().Resources().Load(path);
-    if (table == nullptr) {
+    const std::optional<TextAsset> table = Engine::Get().Resources().Load(path);
+    if (!table) {
       Engine::Get().Fail(fmt::format("The table {} is missing", path));
       co_return;
     }
@@ -69,8 +69,7 @@ void PreloadUI::OpenDuelSession() {
            [this](bool ready) {
              Log("OnRTReady");
              isReady = ready;
-           },
-       .onPacket = [](const auto&) {}});
+           }});
   rtController->Connect();
 }
 

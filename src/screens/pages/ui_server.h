@@ -61,6 +61,11 @@ class UIServer : public Component {
   void BackInMenu();
   void BackInBattle();
 
+  template <class Dialog>
+  Dialog& CurrentDialog() const {
+    return *dPanels.find(currentPage)->second->object->GetInChildren<Dialog>();
+  }
+
   std::map<std::string, Ref<CPanel>, std::less<>> dPanels;
   std::map<std::string, std::set<std::string>, std::less<>> dPages;
   std::vector<std::string> stackPage;

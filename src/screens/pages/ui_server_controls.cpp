@@ -1,19 +1,34 @@
 // The page server's back key, and its controls of the battle.
 #include <algorithm>
 
+#include "battle/game_controller.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/dialogs/simple_popup.h"
+#include "screens/hud/game_ui.h"
 #include "screens/pages/ui_server.h"
+#include "screens/results/level_finish.h"
+#include "screens/results/rate_me_popup.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view kMenuPagesThatStepBack[] = {
     "QuitUI",       "SelectLevel_Popup", "MessagePopup", "OnlineRewardPopup",
-    "SettingPopup", "DailyRewardPopup",  "RatePopup"};
+    "SettingPopup", "DailyRewardPopup",  "RatePopup", "LanguagePopup"};
+
+void SetPaused(bool paused) {
+  Time::SetScale(paused ? 0 : 1);
+  Global::Instance->isPause = paused;
+}
+
+void ResumeBattle() {
+  SetPaused(false);
+  GameController::Instance->SetState(GameState::IsPlaying);
+}
 
 }  // namespace
 
@@ -25,6 +40,7 @@ void UIServer::BackBtn() {
   const World& world = World::Get();
   if (CPanel::uiAnimation > 0 || world.IsLoading()) return;
   if (world.SceneName() == "MainScene") BackInMenu();
+  if (world.SceneName() == "Game") BackInBattle();
 }
 
 void UIServer::BackInMenu() {
@@ -32,6 +48,8 @@ void UIServer::BackInMenu() {
     ShowPage("QuitUI");
   } else if (std::ranges::count(kMenuPagesThatStepBack, currentPage) > 0) {
     PreviousPage();
+  } else if (currentPage == "Gacha") {
+    CurrentDialog<SimplePopup>().Hide();
   } else if (currentPage == "UpgradePopup") {
     kOnCloseButton.Post();
   } else if (currentPage == "EvolutionPopup") {
@@ -39,6 +57,65 @@ void UIServer::BackInMenu() {
   } else if (currentPage == "UpgradeShip") {
     kOnButtonOk.Post();
   }
+}
+
+void UIServer::BackInBattle() {
+  if (currentPage == "Popup") {
+    // Over the bare battle it is the revive offer, and otherwise the result page's.
+    if (prevPage == kDefaultPage) {
+      kCloseMessage.Post();
+    } else {
+      PreviousPage();
+    }
+  } else if (currentPage == "QuitUI") {
+    OnCloseQuit();
+  } else if (currentPage == "ResultUI") {
+    OnHomeButton();
+  } else if (currentPage == "SettingPopup") {
+    OnResumeButton();
+  } else if (currentPage == "RatePopup") {
+    CurrentDialog<RateMePopup>().Later();
+  } else {
+    SetPaused(true);
+    GameController::Instance->gameUI->OnButtonQuit(false);
+  }
+}
+
+void UIServer::OnPauseButton() {
+  SetPaused(true);
+  GameController::Instance->SetState(GameState::IsPause);
+  ShowPage("SettingPopup");
+}
+
+void UIServer::OnResumeButton() {
+  PreviousPage();
+  ResumeBattle();
+}
+
+void UIServer::OnCloseQuit() {
+  PreviousPage();
+  // The boss warning has no control of its own that could resume the battle.
+  if (currentPage == kDefaultPage || currentPage == "BossUI") ResumeBattle();
+}
+
+void UIServer::OnButtonInGameQuit() {
+  ReportLevelFinish(FinishAction::Quit);
+  ShowPage("QuitUI");
+}
+
+void UIServer::OnHomeButton() {
+  if (World::Get().IsLoading()) return;
+  SetPaused(false);
+  const bool won = GameController::Instance->State() == GameState::Win;
+  ReportLevelFinish(won ? FinishAction::HomeAfterWin : FinishAction::HomeWithoutWin);
+  LoadingScene::Instance->ChangeScene("MainScene");
+}
+
+void UIServer::OnReplayButton() {
+  if (World::Get().IsLoading()) return;
+  SetPaused(false);
+  ReportLevelFinish(FinishAction::Replay);
+  LoadingScene::Instance->ChangeScene("Game");
 }
 
 }  // namespace ember

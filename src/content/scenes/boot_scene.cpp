@@ -1,0 +1,42 @@
+#include "content/scenes/boot_scene.h"
+
+#include "content/widgets/kit.h"
+#include "content/widgets/space_backdrop.h"
+#include "data/managers.h"
+#include "screens/boot/general_controller.h"
+#include "screens/boot/preload_ui.h"
+
+namespace ember {
+namespace {
+
+// They wake in this order.
+void BuildManagers(Object& root) {
+  AddDataManagers(root);
+}
+
+void BuildTitleScreen(Object& scene, const std::string& firstScene) {
+  AddSpaceBackdrop(scene);
+  Object& screen = *AddCanvas(scene, "Title").object;
+  AddGlow(screen, place::Centre({760, 520}, {0, 110}), theme::kEmber.WithAlpha(0.25f));
+  AddImage(screen, "logo", place::Centre({500, 200}, {0, 110}));
+
+  auto& preload = screen.Add<PreloadUI>();
+  preload.firstScene = firstScene;
+  preload.textObj =
+      AddText(screen, "Loading...", place::Bottom(140, {300, 32}), {.color = theme::kMuted}).object;
+  preload.loading = AddBar(screen, place::Bottom(148, {320, 16}), "bar_ember");
+  preload.loadObj = preload.loading->object->Parent();
+  preload.loadObj->SetActive(false);
+}
+
+}  // namespace
+
+void AddBootScene(Catalog& catalog, std::string firstScene) {
+  const Template& managers = catalog.AddTemplate("Managers", BuildManagers);
+  catalog.AddScene("Boot", [&managers, firstScene = std::move(firstScene)](Object& scene) {
+    scene.AddChild("GeneralController").Add<GeneralController>().dontDestroyObjectSource = &managers;
+    BuildTitleScreen(scene, firstScene);
+  });
+}
+
+}  // namespace ember

@@ -1,0 +1,23 @@
+#include "content/scenes/main_scene.h"
+
+#include "content/scenes/menu/hub.h"
+#include "content/scenes/menu/swipe_home.h"
+#include "content/scenes/shared_pages.h"
+
+namespace ember {
+
+void BuildMainScene(Object& scene) {
+  MenuScene menu = BuildHub(scene);
+  AddMenuSettingsAndQuit(menu.pages);
+  BuildSwipeHome(menu);
+
+  // The campaign and the other modes.
+
+  // The hangar and the cards.
+
+  // Quests, shops and gifts.
+
+  // Online play.
+}
+
+}  // namespace ember
