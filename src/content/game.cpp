@@ -1,12 +1,24 @@
 #include "content/game.h"
 
+#include "content/scenes/boot_scene.h"
+#include "content/scenes/main_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 
 namespace ember {
+namespace {
 
-void InstallGame(Engine& engine, Program /*program*/) {
-  engine.Catalog().AddScene("Boot", [](Object&) {});
+std::string FirstSceneOf(Program program) {
+  if (program == Program::MapEditor) return "MapEditor";
+  if (program == Program::WaveEditor) return "WaitScene";
+  return "MainScene";
+}
+
+}  // namespace
+
+void InstallGame(Engine& engine, Program program) {
+  AddBootScene(engine.Catalog(), FirstSceneOf(program));
+  engine.Catalog().AddScene("MainScene", BuildMainScene);
   World::Get().LoadScene("Boot");
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/resources.h"
