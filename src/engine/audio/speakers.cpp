@@ -29,7 +29,7 @@ std::unique_ptr<Speakers> Speakers::Open(std::vector<const AudioClip*> clips) {
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);
-  speakers->decoding_ = std::async(std::launch::async, Decode, std::move(clips));
+  speakers->decoding_ = RunInBackground([clips = std::move(clips)] { return Decode(clips); });
   return speakers;
 }
 

@@ -1,6 +1,7 @@
 // Ownership of the things that SDL hands out.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include <SDL.h>
@@ -36,5 +37,15 @@ class SdlSubsystem {
   Uint32 flag_;
   bool running_;
 };
+
+// Like `std::async`. SDL keeps memory for each thread, and frees it unasked only for its own.
+template <class Job>
+auto RunInBackground(Job job) {
+  return std::async(std::launch::async, [job = std::move(job)] {
+    auto result = job();
+    SDL_TLSCleanup();
+    return result;
+  });
+}
 
 }  // namespace ember

@@ -128,7 +128,9 @@ Textures::Slot& Textures::Request(const AtlasPage& page, Look look) {
   slot.wanted = true;
   if (!slot.texture.handle && !slot.decoding.valid()) {
     Log("Loading {}", page.file.string());
-    slot.decoding = std::async(std::launch::async, Decode, page.file, grey, premultiplied_);
+    slot.decoding = RunInBackground([&page, grey, premultiplied = premultiplied_] {
+      return Decode(page.file, grey, premultiplied);
+    });
   }
   return slot;
 }
