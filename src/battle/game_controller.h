@@ -14,6 +14,7 @@
 
 namespace ember {
 
+class BaseEnemy;
 class Camera;
 class GameUI;
 class PlayerAircraft;
@@ -74,8 +75,8 @@ class GameController : public Component {
   // verdict waits for the ship to come back or for End.
   bool BeginReviveOffer();
 
-  // `bossName` counts only outside the campaign and the boss mode.
-  void StartBoss(std::string_view bossName = {});
+  // `bossName` counts only outside the campaign and the boss mode. Null if there is none.
+  BaseEnemy* StartBoss(std::string_view bossName = {});
   // Empty for a wave that `levelData` does not hold.
   std::vector<XMLUnit> GetEnemyData(int wave) const;
 

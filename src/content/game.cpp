@@ -1,7 +1,9 @@
 #include "content/game.h"
 
+#include "content/scenes/battle_scene.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/main_scene.h"
+#include "content/templates/enemies.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 
@@ -19,6 +21,8 @@ std::string FirstSceneOf(Program program) {
 void InstallGame(Engine& engine, Program program) {
   AddBootScene(engine.Catalog(), FirstSceneOf(program));
   engine.Catalog().AddScene("MainScene", BuildMainScene);
+  AddBattleScenes(engine.Catalog());
+  AddEnemyTemplates(engine.Catalog());
   World::Get().LoadScene("Boot");
 }
 

@@ -71,6 +71,7 @@ class BaseEnemy : public Component {
 
   BaseEnemyData Data;
   bool IsActive = false;  // It takes hits.
+  bool isOfWave = false;  // It was counted in AllEnemyCount when it was spawned.
   Ref<Object> Target;
   Vec2 SquadPos{0};
   Vec2 lastPos{0};
@@ -83,6 +84,7 @@ class BaseEnemy : public Component {
   Event<> onHurt;
 
   // An override of these calls the base's first.
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
@@ -120,6 +122,7 @@ class BaseEnemy : public Component {
  private:
   void LoadBulletWays();
   void ReleaseShots();
+  static void OpenFire(VlyShotCtrl* gun, float damage);
   void FireOnArrival();
   void ArmTwinGuns();
   Routine StartActionEnemy8();
@@ -129,23 +132,27 @@ class BaseEnemy : public Component {
   void Die();
 
   bool PreparePattern();
-  bool PrepareLoop(bool shifted);
+  void PrepareLoop(bool shifted);
   Tween FlyPath(float delay);
-  Tween Fly(std::span<const Vec2> waypoints, float speed);
+  Tween Fly(const PathAsset& pattern, std::span<const Vec2> waypoints, float speed);
   Routine run(float moveDelay);
   void beamfire();
   void locot_run();
   void OnDiveEnded();
   void OnLoopReached();
   void OnExitReached();
+  void BeamAtPlayer();
   void OnBossEntered();
   void Loop();
   void ScaleForBossMode();
   void TakeLevelsBossPlace();
+  void EndCurve();
   Routine FollowRun();
   void FaceTarget();
 
   const PathAsset* path_ = nullptr;
+  const PathAsset* loop_ = nullptr;
+  std::function<void()> onCurveEnded_;
   std::vector<Vec2> localWps_;
   std::vector<Vec2> localWpsLoop_;
   std::vector<Ref<Object>> shots_;  // Out of the pool for this life.

@@ -25,6 +25,17 @@ void HitFlash::Animate() {
   age_ += Time::Delta();
 }
 
+void Spin::LateUpdate() {
+  angle_ = std::fmod(angle_ + speed_ * Time::Delta(), 360.0f);
+  object->SetRotation(angle_);
+}
+
+void Livery::LateUpdate() {
+  for (const Match& match : matches) {
+    if (match.hull == hull->sprite) fitting->sprite = match.fitting;
+  }
+}
+
 void FloatingBar::LateUpdate() {
   const float turn = -object->Parent()->Rotation();
   object->SetLocalRotation(turn);

@@ -1,6 +1,8 @@
 // The touches that make an enemy read well. None of them changes a battle.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -20,6 +22,33 @@ class HitFlash : public Component {
 
  private:
   float age_ = 0;
+};
+
+// Turns steadily. With no speed it stays upright, however its parent turns.
+class Spin : public Component {
+ public:
+  explicit Spin(float degreesPerSecond) : speed_(degreesPerSecond) {}
+
+  void LateUpdate() override;
+
+ private:
+  float speed_;
+  float angle_ = 0;
+};
+
+// Gives a fitting, such as a gun, the colours of the hull that the level has chosen.
+class Livery : public Component {
+ public:
+  struct Match {
+    const Sprite* hull;
+    const Sprite* fitting;
+  };
+
+  Ref<SpriteRenderer> hull;
+  Ref<SpriteRenderer> fitting;
+  std::vector<Match> matches;
+
+  void LateUpdate() override;
 };
 
 // Keeps a bar level beside its parent, and out of sight for as long as it is full.

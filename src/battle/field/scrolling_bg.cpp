@@ -1,0 +1,148 @@
+#include "battle/field/scrolling_bg.h"
+
+#include <algorithm>
+
+#include "battle/field/ui_controller.h"
+#include "battle/layers.h"
+#include "data/saves/data_controller.h"
+#include "data/state/global.h"
+#include "data/tables/level_data_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/motion/tween.h"
+#include "weapons/object_pool.h"
+
+namespace ember {
+namespace {
+
+constexpr int kLevelsPerSector = 10;
+constexpr int kShatterBelt = 1;
+constexpr int kIronGrave = 6;
+constexpr int kEmberHeart = 7;
+
+// The sectors whose middle layer comes round again and again.
+struct Procession {
+  int sector;
+  float firstAfter;
+  float every;
+};
+constexpr Procession kProcessions[] = {{4, 2, 12}, {kIronGrave, 20, 80}, {kEmberHeart, 2, 12}};
+
+// The entries of MapConfig::info.
+enum Info { kHeight, kXOrPause, kPlacement = 3, kInfoSize };
+enum Placement { kFixedX, kRandomX };
+
+constexpr float kScrollPixelsPerSecond = 160;
+constexpr float kEntryHeight = 10;
+constexpr int kSceneryOrders = orders::kWeather - orders::kScenery;
+
+bool OnLayer(const MapConfig& decoration, char digit) {
+  const auto has = [&](std::string prefix) {
+    return decoration.name.find(prefix + digit) != std::string::npos;
+  };
+  return has("Layer") || has("Layer ");
+}
+
+float AnywhereAcross() { return UIController::ScreenSize().x * (CosmeticRandom().Value() - 0.5f); }
+
+}  // namespace
+
+int ScrollingBg::SectorOfBattle(int otherwise) {
+  const Global& global = *Global::Instance;
+  int sector = otherwise;
+  if (global.Type == GameType::Campaign) sector = (global.Level() - 1) / kLevelsPerSector;
+  if (global.Type == GameType::Boss) sector = global.BossNumber - 1;
+  if (global.Type == GameType::Endless) sector = global.Level();
+  return std::clamp(sector, 0, kSectorCount - 1);
+}
+
+void ScrollingBg::Awake() {
+  index = SectorOfBattle(index);
+  Log("index:{}", index);
+  bg->sprite = lsRawBg[index];
+  StartSceneEffects();
+
+  const bool hasProcession = IsInvoking(&ScrollingBg::StartMiddleLayer);
+  const BackgroundConfig& table = LevelDataController::Instance->lsBackgroundConfig;
+  for (const MapConfig& decoration : table.Maps[index].MapIndex) {
+    if (decoration.info.size() < kInfoSize) {
+      LogFailure("The decoration \"{}\" lacks some of its numbers", decoration.name);
+      continue;
+    }
+    const bool middle = OnLayer(decoration, '3');
+    if (middle) middleLayer_.push_back(decoration);
+    if (!middle || !hasProcession || index == kIronGrave) {
+      Place(decoration, decoration.info[kHeight], /*far=*/OnLayer(decoration, '4'));
+    }
+  }
+}
+
+void ScrollingBg::StartSceneEffects() {
+  if (effects[index]) effects[index]->SetActive(true);
+  if (index == kShatterBelt) DriftMeteor();
+  for (const auto [sector, firstAfter, every] : kProcessions) {
+    if (sector == index) InvokeRepeating(&ScrollingBg::StartMiddleLayer, firstAfter, every);
+  }
+}
+
+void ScrollingBg::Start() {
+  Log("Scroll background");
+  if (index != kEmberHeart) moveSpeed = Time::kFixedDelta * kScrollPixelsPerSecond / texHeight;
+}
+
+void ScrollingBg::FixedUpdate() {
+  Vec2& offset = bg->offset;
+  offset.y += moveSpeed;
+  if (offset.y >= 1) offset = {xOffset - offset.x, offset.y - 1};
+}
+
+void ScrollingBg::DriftMeteor() {
+  Object* meteor = ObjectPool::Spawn("Meteorite", bgSpawnField, Vec2(AnywhereAcross(), 20));
+  if (meteor != nullptr) Drift(*meteor, 4, 30);
+}
+
+void ScrollingBg::StartMiddleLayer() {
+  if (index == kIronGrave) extraHeight_ = 10;
+  StartRoutine(MiddleLayerSequence());
+}
+
+Routine ScrollingBg::MiddleLayerSequence() {
+  for (size_t i = 0; i < middleLayer_.size(); ++i) {
+    if (i > 0) co_await Seconds(middleLayer_[i].info[kXOrPause]);
+    Place(middleLayer_[i], kEntryHeight, /*far=*/false);
+  }
+}
+
+void ScrollingBg::Place(const MapConfig& decoration, float height, bool far) {
+  auto* picture = ObjectPool::Spawn<SpriteRenderer>("BgObject", bgSpawnField);
+  if (picture == nullptr) return;
+  for (const Sprite* sprite : bgObjects) {
+    if (sprite->name.find(decoration.name) != std::string::npos) lastSprite_ = sprite;
+  }
+  picture->sprite = lastSprite_;
+  picture->sortingOrder = far ? orders::kFarScenery : orders::kScenery + placed_++ % kSceneryOrders;
+  picture->object->SetLocalScale(ScaleOf(decoration));
+
+  const int placement = static_cast<int>(decoration.info[kPlacement]);
+  if (placement == kRandomX) picture->SetPosition({AnywhereAcross(), height});
+  if (placement == kFixedX)
+    picture->SetPosition({decoration.info[kXOrPause], height + extraHeight_});
+  Drift(*picture->object, decoration.speed, 10);
+}
+
+// Two decorations span the field, and are stretched to span a squat screen too.
+Vec2 ScrollingBg::ScaleOf(const MapConfig& decoration) const {
+  if (decoration.name != "M2_Layer 2_4" && decoration.name != "M7_Layer 3_2") return Vec2(1);
+  const bool stretched =
+      DataController::Instance->screen_equal && (index == kShatterBelt || index == kIronGrave);
+  return {stretched ? 2 : 1.4f, 1.4f};
+}
+
+void ScrollingBg::Drift(Object& drifter, float speed, float belowField) {
+  TweenMoveY(drifter, UIController::Playfield().min.y - belowField, speed)
+      .SpeedBased()
+      .Ease(Ease::Linear)
+      .OnComplete(*this, [&drifter] { ObjectPool::Recycle(drifter); });
+}
+
+}  // namespace ember

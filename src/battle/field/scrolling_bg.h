@@ -1,0 +1,51 @@
+// The backdrop of a battle: the endless picture of its sector, the decorations that drift over it
+// and that sector's effects. It draws only on the cosmetic generator.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "data/tables/tables.h"
+#include "engine/core/component.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace ember {
+
+inline constexpr int kSectorCount = 8;
+
+class ScrollingBg : public Component {
+ public:
+  // The sector of the chosen battle, from 0; `otherwise` for a kind of battle that has none.
+  static int SectorOfBattle(int otherwise = 0);
+
+  Ref<TiledRenderer> bg;
+  std::array<const Sprite*, kSectorCount> lsRawBg{};
+  std::vector<const Sprite*> bgObjects;
+  Ref<Object> bgSpawnField;
+  std::array<Ref<Object>, kSectorCount> effects;  // Inactive; any may be missing.
+  int index = 0;
+  float moveSpeed = 0;  // Pictures for each physics step. Only the last sector keeps the scene's.
+  float texHeight = 1920;
+  float xOffset = 0;
+
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  void StartSceneEffects();
+  void DriftMeteor();
+  void StartMiddleLayer();
+  Routine MiddleLayerSequence();
+  void Place(const MapConfig& decoration, float height, bool far);
+  Vec2 ScaleOf(const MapConfig& decoration) const;
+  void Drift(Object& drifter, float speed, float belowField);
+
+  std::vector<MapConfig> middleLayer_;
+  const Sprite* lastSprite_ = nullptr;
+  float extraHeight_ = 0;
+  int placed_ = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,86 @@
+#include "content/scenes/battle_scene.h"
+
+#include <fmt/format.h>
+
+#include "battle/field/ui_controller.h"
+#include "battle/game_controller.h"
+#include "battle/layers.h"
+#include "battle/unit_controller.h"
+#include "content/scenes/battle/hud.h"
+#include "content/scenes/battle/scenery.h"
+#include "content/templates/pooled.h"
+#include "data/state/constants.h"
+#include "data/state/global.h"
+#include "data/tables/level_data_controller.h"
+#include "engine/motion/camera_shake.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "weapons/effects/effect_controller.h"
+
+namespace ember {
+namespace {
+
+// The numbers of the bosses that the chosen battle will bring.
+std::vector<int> BossesAhead() {
+  const Global& global = *Global::Instance;
+  const Level& level = *LevelDataController::Instance->levelData;
+  if (global.Type == GameType::Boss) return {global.BossNumber};
+  if (global.Type == GameType::Campaign && level.EndsWithBoss()) return {level.Boss};
+
+  std::vector<int> bosses;
+  for (const Wave& wave : level.waves) {
+    if (global.Type != GameType::Endless || wave.enemies.empty()) continue;
+    const int boss = wave.enemies.front().ID - enemy_id::kFirstBoss + 1;
+    if (boss >= 1 && boss <= kBossCount) bosses.push_back(boss);
+  }
+  return bosses;
+}
+
+// So that nothing is built or decoded in the middle of the fight.
+void PrepareCast(ObjectPool& pool) {
+  for (const std::string_view atlas : {"battle", "enemies", "ships"}) Preload(atlas);
+  for (const int boss : BossesAhead()) {
+    Preload(fmt::format("boss{}", boss));
+    Preload("boss_blasts");
+    Stock(pool, fmt::format("Boss0{}", boss), 1);
+  }
+}
+
+Camera& AddCamera(Object& scene) {
+  Object& eye = scene.AddChild("Camera");
+  eye.tag = tags::kMainCamera;
+  auto& camera = eye.Add<Camera>();
+  camera.orthographicSize = Constants::CameraSize;
+  eye.Add<CameraShake>();
+  return camera;
+}
+
+// Things wake in the order in which they are added here.
+void BuildBattleScene(Object& scene) {
+  Physics::Get().SetCollides(layers::kPlayerUnit, layers::kTouchedByPlayerUnit);
+  Physics::Get().SetCollides(layers::kPlayerBullet, layers::kTouchedByPlayerBullet);
+
+  Camera& camera = AddCamera(scene);
+  scene.AddChild("Playfield").Add<UIController>().UICamera = camera;
+  PrepareCast(AddObjectPool(scene));
+  scene.AddChild("Effects").Add<EffectController>();
+  AddScenery(scene);
+
+  auto& units = scene.AddChild("Units").Add<UnitController>();
+  units.SpawnField = units.object->AddChild("SpawnField");
+  units.SquadField = units.object->AddChild("SquadField");
+
+  auto& game = scene.AddChild("GameController").Add<GameController>();
+  game.MainCamera = camera;
+  AddBattleInterface(scene, game);
+}
+
+}  // namespace
+
+void AddBattleScenes(Catalog& catalog) {
+  AddSceneryTemplates(catalog);
+  catalog.AddScene("Game", BuildBattleScene);
+  catalog.AddScene("Game1", BuildBattleScene);
+}
+
+}  // namespace ember
