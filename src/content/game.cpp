@@ -3,6 +3,7 @@
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/main_scene.h"
+#include "content/scenes/side_scenes.h"
 #include "content/templates/enemies.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
@@ -23,6 +24,8 @@ void InstallGame(Engine& engine, Program program) {
   engine.Catalog().AddScene("MainScene", BuildMainScene);
   AddBattleScenes(engine.Catalog());
   AddEnemyTemplates(engine.Catalog());
+  engine.Catalog().AddScene("RewardScene", BuildRewardScene);
+  engine.Catalog().AddScene("ShopScene", BuildShopScene);
   World::Get().LoadScene("Boot");
 }
 

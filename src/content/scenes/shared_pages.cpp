@@ -58,6 +58,8 @@ void AddRewardDialog(UIServer& pages) {
   reward.txtBtnNo = popup.txtBtnNo;
 }
 
+}  // namespace
+
 void AddLoadingOverlay(Object& scene) {
   Object& canvas = *AddCanvas(scene, "Loading", canvas_order::kLoading).object;
   Object& overlay = AddRect(canvas, "Overlay");
@@ -71,8 +73,6 @@ void AddLoadingOverlay(Object& scene) {
   loading.loadingUI = overlay;
   loading.loadingProgbar = AddBar(overlay, place::Centre({320, 16}, {0, -52}), "bar_ember");
 }
-
-}  // namespace
 
 UIServer& AddPageServer(Object& scene) {
   auto& pages = AddCanvas(scene, "Pages", canvas_order::kPages).object->Add<UIServer>();

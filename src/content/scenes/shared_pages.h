@@ -13,6 +13,9 @@ inline constexpr int kOverPages = 200;  // Reveals and celebrations.
 inline constexpr int kLoading = 1000;
 }  // namespace canvas_order
 
+// The scene's LoadingScene and its overlay, for a scene that has no pages.
+void AddLoadingOverlay(Object& scene);
+
 // The page server on a canvas of its own, with the pages "default", "MessagePopup" and
 // "RewardPopup", and the scene's loading overlay.
 UIServer& AddPageServer(Object& scene);

@@ -6,6 +6,7 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
+#include "engine/motion/tween.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/ui_server.h"
@@ -21,6 +22,18 @@ enum BottomButton { kHomeButton, kHangarButton, kQuestsButton, kCardsButton, kSh
 void OpenPage(std::string_view name) {
   PlaySound(&UISfxController::Sfx_Button);
   UIServer::main->ShowPage(name);
+}
+
+// A number that changes gives a little jump, to catch the eye.
+void ShowCounter(Text& counter, int value) {
+  constexpr float kJumpScale = 1.25f;
+  constexpr float kJumpTime = 0.3f;
+  const std::string before =
+      std::exchange(counter.text, MainUIController::GetFriendlyNumber(value));
+  if (before.empty() || before == counter.text) return;
+  KillTweens(*counter.object);
+  counter.object->SetLocalScale(kJumpScale);
+  TweenScale(*counter.object, 1, kJumpTime).Ease(Ease::OutBack);
 }
 
 }  // namespace
@@ -72,15 +85,24 @@ void MainUIController::SwitchScreen(int index) {
   PlaySound(&UISfxController::Sfx_Button);
   switch (index) {
     case kCampaign:
-    case kHome: return GoTo(StageTypes::Campaign);
-    case kEndless: return GoTo(StageTypes::EndLessMode);
-    case kBoss: return GoTo(StageTypes::BossMode);
-    case kHangar: return GoTo(StageTypes::GaraUI);
-    case kCards: return GoTo(StageTypes::CardUI);
-    case kQuests: return GoTo(StageTypes::QuestUI);
-    case kShop: return GoTo(StageTypes::ShopUI);
-    case kComingSoon: return ShowComingSoon();
-    default: return;
+    case kHome:
+      return GoTo(StageTypes::Campaign);
+    case kEndless:
+      return GoTo(StageTypes::EndLessMode);
+    case kBoss:
+      return GoTo(StageTypes::BossMode);
+    case kHangar:
+      return GoTo(StageTypes::GaraUI);
+    case kCards:
+      return GoTo(StageTypes::CardUI);
+    case kQuests:
+      return GoTo(StageTypes::QuestUI);
+    case kShop:
+      return GoTo(StageTypes::ShopUI);
+    case kComingSoon:
+      return ShowComingSoon();
+    default:
+      return;
   }
 }
 
@@ -101,8 +123,8 @@ void MainUIController::GoTo(StageTypes stage) {
 
   OnClickButtonTop(next.topTab);
   ChangeSpriteBottom(next.bottomButton);
-  for (const auto bar : {&MainUIController::topObj, &MainUIController::questTop,
-                         &MainUIController::shopTOp}) {
+  for (const auto bar :
+       {&MainUIController::topObj, &MainUIController::questTop, &MainUIController::shopTOp}) {
     (this->*bar)->SetActive(bar == next.topBar);
   }
 
@@ -196,9 +218,9 @@ void MainUIController::OnButtonQuit() {
 
 void MainUIController::SetPlayerInfoUI() {
   const DataController& saves = *DataController::Instance;
-  playerCoin->text = GetFriendlyNumber(saves.Player.TotalCoin);
-  playerDiamond->text = GetFriendlyNumber(saves.Player.TotalDiamond);
-  playerStar->text = GetFriendlyNumber(saves.Data.TotalStar);
+  ShowCounter(*playerCoin, saves.Player.TotalCoin);
+  ShowCounter(*playerDiamond, saves.Player.TotalDiamond);
+  ShowCounter(*playerStar, saves.Data.TotalStar);
 }
 
 std::string MainUIController::GetFriendlyNumber(int number) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kMenuPagesThatStepBack[] = {
     "QuitUI",       "SelectLevel_Popup", "MessagePopup", "OnlineRewardPopup",
-    "SettingPopup", "DailyRewardPopup",  "RatePopup", "LanguagePopup"};
+    "SettingPopup", "DailyRewardPopup",  "RatePopup",    "LanguagePopup"};
 
 void SetPaused(bool paused) {
   Time::SetScale(paused ? 0 : 1);
@@ -39,7 +39,7 @@ void UIServer::Update() {
 void UIServer::BackBtn() {
   const World& world = World::Get();
   if (CPanel::uiAnimation > 0 || world.IsLoading()) return;
-  if (world.SceneName() == "MainScene") BackInMenu();
+  if (world.SceneName() == "MainScene" && !Global::Instance->IsClosedApp) BackInMenu();
   if (world.SceneName() == "Game") BackInBattle();
 }
 

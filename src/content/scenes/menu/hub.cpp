@@ -35,7 +35,7 @@ Placement Span(float from, float to) { return {{from, 0}, {to, 1}, Vec2(0), {-kB
 
 Text& AddCounter(Object& pill, std::string_view icon, float rightMargin) {
   AddImage(pill, icon, place::Left(6, Vec2(34)));
-  return AddText(pill, "0", place::Fill({.left = 42, .right = rightMargin}),
+  return AddText(pill, "", place::Fill({.left = 42, .right = rightMargin}).WithPivot({1, 0.5f}),
                  {.size = 21, .align = HAlign::Right});
 }
 
@@ -53,8 +53,8 @@ Text& AddCurrency(Object& bar, Hub& hub, Hub::Currency currency, const Placement
 void AddCurrencyBar(Object& screen, Hub& hub) {
   constexpr float kHeight = 48;
   Object& bar = AddBand(screen, "CurrencyBar", place::AcrossTop(0, kCurrencyBarHeight));
-  Object& counters = AddRect(
-      bar, "Counters", place::Across(-1, kHeight, kBarMargin).Inset({.right = kHeight + 4}));
+  Object& counters = AddRect(bar, "Counters",
+                             place::Across(-1, kHeight, kBarMargin).Inset({.right = kHeight + 4}));
   hub.playerCoin = AddCurrency(counters, hub, Hub::kGold, Span(0, 0.43f));
   hub.playerDiamond = AddCurrency(counters, hub, Hub::kGems, Span(0.43f, 0.78f));
   hub.playerStar = AddCounter(AddPanel(counters, "Stars", Span(0.78f, 1), "pill"), "star", 12);
