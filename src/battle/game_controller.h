@@ -2,6 +2,7 @@
 // tally and holds the outcome, and when that is decided it pays the rewards and shows the result.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@ class PlayerAircraft;
 class ResultMultiUI;
 class ResultUI;
 struct BaseEnemyData;
+struct RewardInfo;
 
 class GameController : public Component {
  public:
@@ -84,6 +86,10 @@ class GameController : public Component {
   // decided holds over its argument.
   void End(GameState state);
   void NextLevel();
+  // Cleared, every enemy destroyed, the hull kept; none of them without a win.
+  std::array<bool, 3> MissionsMet() const;
+  // What the level, or the boss at its difficulty, lists for a first win.
+  static const std::vector<RewardInfo>& RewardList();
 
  private:
   PlayerAircraft& Ship() const;
@@ -100,7 +106,10 @@ class GameController : public Component {
 
   // The first step of End: settles the state, and is true only the first time.
   bool Conclude(GameState state);
-  void GetReward(int kind);
+  void RewardWin();
+  void AwardStars();
+  void GetReward();
+  void GrantEquipment(const RewardInfo& reward);
   Routine AskForRating();
   void ShowResult();
   void ShowResultMulti();

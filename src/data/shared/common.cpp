@@ -60,9 +60,12 @@ void Reward(RewardInfo item, bool isInGame) {
   if (IsCurrency(item.id) && !isInGame) DataController::SetInfoUser();
 }
 
-void RandomEquip(const RewardInfo& equipReward) {
+std::optional<DrawnEquip> RandomEquip(const RewardInfo& equipReward) {
   const int equipClass = NumberInName(equipReward.name).value_or(0);
-  if (equipClass < 1) return ReportUnusableName(equipReward);
+  if (equipClass < 1) {
+    ReportUnusableName(equipReward);
+    return std::nullopt;
+  }
 
   DataController& saves = *DataController::Instance;
   const bool isArmour = GameRandom().Range(0, 2) == 1;
@@ -72,6 +75,7 @@ void RandomEquip(const RewardInfo& equipReward) {
   DataController::ExposeEquip(piece, isArmour ? kArmourKind : kWeaponKind);
   Log("receive A : {}===={}", piece.id, piece.classEquip);
   saves.SaveLocal();
+  return DrawnEquip{piece, isArmour};
 }
 
 std::array<std::string, 2> SplitNumberAndLetters(std::string_view text) {

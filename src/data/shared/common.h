@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/records/character_data.h"
+#include "data/records/player_data.h"
 #include "data/records/reward_info.h"
 #include "engine/core/log.h"
 #include "engine/storage/json.h"
@@ -23,8 +24,13 @@ namespace Common {
 // lacks the number that its kind needs is logged and changes nothing.
 void Reward(RewardInfo item, bool isInGame);
 
+struct DrawnEquip {
+  EquipData piece;
+  bool isArmour = false;
+};
+
 // Grants a random weapon or armour of the class that the entry's name holds, and saves.
-void RandomEquip(const RewardInfo& equipReward);
+std::optional<DrawnEquip> RandomEquip(const RewardInfo& equipReward);
 
 // "EBox_3" gives {"EBox_", "3"}.
 std::array<std::string, 2> SplitNumberAndLetters(std::string_view text);

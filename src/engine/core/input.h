@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -47,6 +48,8 @@ class Input {
 
   bool Held(Key key) const { return State(key).held; }
   bool Pressed(Key key) const { return State(key).pressed; }
+  // Like `Pressed`, and nobody after the caller sees that press.
+  bool Take(Key key) { return std::exchange(keys_[static_cast<size_t>(key)].pressed, false); }
   // Like `Pressed`, and again each time a held key repeats.
   bool Repeated(Key key) const { return State(key).repeated; }
   bool Released(Key key) const { return State(key).released; }

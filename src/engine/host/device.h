@@ -21,6 +21,7 @@ struct Device {
   std::vector<std::string> openedPages;
 
   // Set by the window.
+  float dotsPerInch = 160;
   std::function<void()> vibrate;
   std::function<void(const std::string&)> openPage;
 };

@@ -130,6 +130,9 @@ class Host {
     }
     Mixer::Get().OpenSpeakers();
 
+    if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+      Device::Get().dotsPerInch = dpi;
+    }
     Device::Get().openPage = [](const std::string& url) {
       if (SDL_OpenURL(url.c_str()) != 0) LogFailure("Cannot open {}: {}", url, SDL_GetError());
     };

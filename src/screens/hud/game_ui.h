@@ -13,16 +13,20 @@
 namespace ember {
 
 class BossUiShow;
+class CanvasGroup;
 
 class GameUI : public Component {
  public:
   // What every kill is worth.
   static constexpr int kKillScore = 5;
   static constexpr size_t kComboWords = 7;
+  // How long messPopup waits for an answer.
+  static constexpr float kOfferTime = 6;
 
   Ref<Text> txtScore;
   std::vector<Ref<Image>> lives;  // The power-up slots.
   Ref<Text> txtWave;
+  Ref<CanvasGroup> waveBanner;  // Holds that text, and is clear between waves.
 
   std::array<const Sprite*, kComboWords> emotions{};  // From "NICE" to "UNBELIEVABLE".
   Ref<Text> comboCountText;

@@ -8,11 +8,6 @@ namespace ember {
 
 class RateMePopup : public SimplePopup {
  public:
-  static inline Ref<RateMePopup> Instance;
-
-  // The prompt was shown in this battle. The result page reads and clears it.
-  bool rateshow = false;
-
   void Awake() override;
   void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
 

@@ -12,8 +12,8 @@
 
 namespace ember {
 
+class ComonReward;
 class RewardItem;
-struct LevelPrizes;
 
 class ResultUI : public SimplePopup {
  public:
@@ -22,7 +22,6 @@ class ResultUI : public SimplePopup {
 
   Ref<Object> winSprite;  // Its title is a text below it.
   Ref<Object> loseSprite;
-  Ref<Text> txtLevel;
   Ref<Text> txtScore;
 
   // A row for each mission: the level cleared, every enemy destroyed, the hull kept. The endless
@@ -38,7 +37,9 @@ class ResultUI : public SimplePopup {
   Ref<Image> rewardPanel;
   const Sprite* rewardSpriteWin = nullptr;
   const Sprite* rewardSpriteLose = nullptr;
-  std::vector<Ref<RewardItem>> rewardItems;
+  std::vector<Ref<RewardItem>> rewardItems;  // They start hidden, as does their row.
+  Ref<Object> rewardRow;
+  Ref<ComonReward> reveal;
 
   // In a row that centres whichever of them are shown.
   Ref<Object> btnNext;
@@ -54,16 +55,22 @@ class ResultUI : public SimplePopup {
   void GetReward(const RewardInfo& reward, size_t index);
 
  private:
+  // Which buttons stand beside Home.
+  struct WaysOn {
+    bool next = false;
+    bool replay = false;
+  };
+
   void ShowEndlessSummary();
   Routine ShowStar();
-  void ShowMission(size_t mission);
-  void CountUpScore();
+  Routine ShowMission(size_t mission);
+  Routine UntilClaimed() const;
 
   Routine CoEndGame();
   void ShowCampaignRewards();
-  void ShowRewardList(const std::vector<RewardInfo>& rewards, size_t firstSlot);
-  RewardItem* ShowSlot(size_t index, const std::string& icon, int amount);
-  void ShowButtons(bool next, bool replay);
+  void ShowRewardList(size_t firstSlot);
+  void ShowSlot(size_t index, const std::string& icon, int amount);
+  void ShowButtons(WaysOn ways);
 
   Routine OfferDoubleGold();
   Routine TimeRelife();
@@ -75,6 +82,7 @@ class ResultUI : public SimplePopup {
   int score = 0;
   int gold = 0;
   std::array<bool, kMissions> lsStar{};
+  RoutineHandle starsLanding_;
   bool isDoubleGoldOn = false;  // The question is open.
 };
 

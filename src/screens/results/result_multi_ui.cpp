@@ -1,0 +1,34 @@
+#include "screens/results/result_multi_ui.h"
+
+#include "battle/game_controller.h"
+#include "data/audio/ui_sfx_controller.h"
+#include "data/saves/data_controller.h"
+#include "data/state/global.h"
+#include "screens/boot/loading_scene.h"
+#include "screens/pages/ui_server.h"
+
+namespace ember {
+
+void ResultMultiUI::Setup(GameState state) {
+  const bool won = state == GameState::Win;
+  PlaySound(won ? &UISfxController::Sfx_Win : &UISfxController::Sfx_Lose);
+  (won ? winSprite : loseSprite)->SetActive(true);
+
+  const GameController& battle = *GameController::Instance;
+  numAddCup->text = std::to_string(battle.numAddCup);
+  numAddGold->text = std::to_string(battle.Game.Gold);
+  CurrentCup->text = "Current Cup : " + std::to_string(DataController::Instance->Player.NumberCup);
+}
+
+void ResultMultiUI::ShowUp(const std::string& content, bool /*isYesNo*/, bool /*isStatus*/) {
+  UIServer::main->ShowPage(kPage);
+  SimplePopup::ShowUp(content, false, true);
+}
+
+void ResultMultiUI::ClickOK() {
+  DataController::Instance->SaveLocal();
+  Global::Instance->isMultiPlayer = false;
+  LoadingScene::Instance->ChangeScene("MainScene");
+}
+
+}  // namespace ember
