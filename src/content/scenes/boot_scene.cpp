@@ -1,5 +1,6 @@
 #include "content/scenes/boot_scene.h"
 
+#include "content/scenes/adverts.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/space_backdrop.h"
 #include "data/managers.h"
@@ -12,6 +13,7 @@ namespace {
 // They wake in this order.
 void BuildManagers(Object& root) {
   AddDataManagers(root);
+  AddAdverts(root);
 }
 
 void BuildTitleScreen(Object& scene, const std::string& firstScene) {
@@ -34,7 +36,8 @@ void BuildTitleScreen(Object& scene, const std::string& firstScene) {
 void AddBootScene(Catalog& catalog, std::string firstScene) {
   const Template& managers = catalog.AddTemplate("Managers", BuildManagers);
   catalog.AddScene("Boot", [&managers, firstScene = std::move(firstScene)](Object& scene) {
-    scene.AddChild("GeneralController").Add<GeneralController>().dontDestroyObjectSource = &managers;
+    scene.AddChild("GeneralController").Add<GeneralController>().dontDestroyObjectSource =
+        &managers;
     BuildTitleScreen(scene, firstScene);
   });
 }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/menu/hub.h"
 #include "content/scenes/menu/swipe_home.h"
+#include "content/scenes/rating_page.h"
 #include "content/scenes/shared_pages.h"
 
 namespace ember {
@@ -9,6 +10,7 @@ namespace ember {
 void BuildMainScene(Object& scene) {
   MenuScene menu = BuildHub(scene);
   AddMenuSettingsAndQuit(menu.pages);
+  AddRatingPage(menu.pages);
   BuildSwipeHome(menu);
 
   // The campaign and the other modes.

@@ -12,6 +12,7 @@
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
 #include "screens/results/rate_me_popup.h"
+#include "screens/results/result_multi_ui.h"
 
 namespace ember {
 namespace {
@@ -75,6 +76,8 @@ void UIServer::BackInBattle() {
     OnResumeButton();
   } else if (currentPage == "RatePopup") {
     CurrentDialog<RateMePopup>().Later();
+  } else if (currentPage == ResultMultiUI::kPage) {
+    CurrentDialog<ResultMultiUI>().ClickOK();
   } else {
     SetPaused(true);
     GameController::Instance->gameUI->OnButtonQuit(false);
