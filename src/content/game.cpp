@@ -4,7 +4,9 @@
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/side_scenes.h"
+#include "content/templates/effects.h"
 #include "content/templates/enemies.h"
+#include "content/templates/enemy_shots.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 
@@ -26,6 +28,8 @@ void InstallGame(Engine& engine, Program program) {
   AddEnemyTemplates(engine.Catalog());
   engine.Catalog().AddScene("RewardScene", BuildRewardScene);
   engine.Catalog().AddScene("ShopScene", BuildShopScene);
+  AddEnemyShotTemplates(engine.Catalog());
+  AddEffectTemplates(engine.Catalog());
   World::Get().LoadScene("Boot");
 }
 

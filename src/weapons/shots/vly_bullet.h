@@ -8,8 +8,6 @@
 
 namespace ember {
 
-class VlyShotCtrl;
-
 // The values of VlyBullet::type.
 namespace bullet_type {
 enum : int {
@@ -71,6 +69,7 @@ class VlyBullet : public Component {
   // Back to the pool at once. Safe to call twice.
   void SelfRecycleDelay();
 
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;
