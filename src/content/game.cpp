@@ -4,9 +4,12 @@
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/side_scenes.h"
+#include "content/templates/bullet_patterns.h"
 #include "content/templates/effects.h"
 #include "content/templates/enemies.h"
 #include "content/templates/enemy_shots.h"
+#include "content/templates/pick_ups.h"
+#include "content/templates/ships.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 
@@ -30,6 +33,9 @@ void InstallGame(Engine& engine, Program program) {
   engine.Catalog().AddScene("ShopScene", BuildShopScene);
   AddEnemyShotTemplates(engine.Catalog());
   AddEffectTemplates(engine.Catalog());
+  AddShipTemplates(engine.Catalog());
+  AddPickUpTemplates(engine.Catalog());
+  AddBulletPatternTemplates(engine.Catalog());
   World::Get().LoadScene("Boot");
 }
 

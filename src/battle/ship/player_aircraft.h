@@ -12,6 +12,7 @@ namespace ember {
 
 class Animator;
 class BaseDrone;
+class FallingItem;
 class LaserBeam;
 class PlayerMovementController;
 class Skeleton;
@@ -46,8 +47,9 @@ class PlayerAircraft : public BaseUnit {
   Ref<BaseDrone> droneObj2;
   bool isDie = false;
 
-  // It lost hit points.
+  // It lost hit points, and it caught a pick-up.
   Event<> onHurt;
+  Event<> onCollected;
 
   void Awake() override;
   void Update() override;
@@ -75,15 +77,16 @@ class PlayerAircraft : public BaseUnit {
   void PutOnSkin();
   void UseStockItems();
   BaseDrone* SpawnDrone(int number, const Object& point);
+  void ShowHealthAtOnce();
   void StartLaser();
-  void StartHomingMissiles();
+  void LoadHomingMissiles();
   void StartBeams();
   void StartMissileVolleys();
   void LoadShells();
   void Lean(std::string_view flag, bool leaning, bool& wasLeaning);
 
   void Ram(BaseEnemy* enemy);
-  void Collect(Object& pickUp);
+  void Collect(FallingItem* item);
   void TakeRocket(BaseEnemy* rocket);
   void TakeBullet(VlyBullet* bullet);
 
@@ -99,7 +102,7 @@ class PlayerAircraft : public BaseUnit {
   Ref<Animator> playerAnim_;
   bool isSlideLeft_ = false;
   bool isSlideRight_ = false;
-  bool isPressRelife_ = false;  // The offer has been answered, or has run out.
+  bool offerOpen_ = false;  // The revive offer waits for its answer.
 };
 
 }  // namespace ember

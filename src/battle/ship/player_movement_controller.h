@@ -39,7 +39,6 @@ class PlayerMovementController : public Component {
   Routine EndAnimation();
 
   Ref<Camera> touchCamera_;
-  Rect area_;  // Where the ship's centre may be.
   std::optional<int> finger_;
   Vec2 lastPos_{0};  // The finger's, in the world.
   bool end_ = false;

@@ -1,6 +1,7 @@
 // Performs the ship's skills.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,7 @@ class PlayerSkillController : public Component {
   void FireRocketRain(float duration);
   void FireDamageRing();
   void FireSiegeSalvo();
+  void FireShots(float damageFactor);
   void FireShellFan(float duration);
   void FirePattern(float duration);
   void StopPattern();
@@ -61,6 +63,7 @@ class PlayerSkillController : public Component {
     int simultaneousBullets = 1;
   };
   Fan fan_;
+  std::string ordinaryBullet_;
   float powerShotDamage_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "weapons/effects/effect_controller.h"
+#include "weapons/patterns/bullet_patterns_controller.h"
 
 namespace ember {
 namespace {
@@ -64,6 +65,7 @@ void BuildBattleScene(Object& scene) {
   scene.AddChild("Playfield").Add<UIController>().UICamera = camera;
   PrepareCast(AddObjectPool(scene));
   scene.AddChild("Effects").Add<EffectController>();
+  scene.AddChild("BulletPatterns").Add<BulletPatternsController>();
   AddScenery(scene);
 
   auto& units = scene.AddChild("Units").Add<UnitController>();

@@ -1,5 +1,6 @@
 #include "content/scenes/boot_scene.h"
 
+#include "battle/power_ups/power_up_controller.h"
 #include "content/scenes/adverts.h"
 #include "content/widgets/kit.h"
 #include "content/widgets/space_backdrop.h"
@@ -13,6 +14,7 @@ namespace {
 // They wake in this order.
 void BuildManagers(Object& root) {
   AddDataManagers(root);
+  root.AddChild("PowerUpController").Add<PowerUpController>();
   AddAdverts(root);
 }
 

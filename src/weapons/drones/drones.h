@@ -66,10 +66,7 @@ class Drone3 : public Component {
   void Update() override;
 
  private:
-  void ChooseTarget();
-
-  Ref<BaseEnemy> tempA_;
-  Ref<Object> targetTransform_;
+  Ref<BaseEnemy> tempA_;  // The enemy last chosen.
 };
 
 }  // namespace ember

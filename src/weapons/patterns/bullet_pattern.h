@@ -4,7 +4,6 @@
 
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,10 +15,6 @@ namespace ember {
 
 class BulletPattern : public Component {
  public:
-  // This bullet is always fired alone, from the centre.
-  static constexpr std::string_view kPowerBullet = "B3";
-  static constexpr std::string_view kHomingMissile = "PlayerMissileHoming";
-
   // Where the bullets of a pattern in editor mode go. The wave editor sets it.
   static inline Ref<Object> EditorField;
 

@@ -34,15 +34,14 @@ class Volley {
   bool Next(BulletBatch& batch);
 
  private:
-  void FillFan(std::vector<Bullet>& bullets);
+  void FillFan(std::vector<Bullet>& bullets) const;
   void FillSweep(std::vector<Bullet>& bullets);
   int Wrapped(int place) const;
-  bool OutOfTime(int fired) const;
+  bool OutOfTime() const;
 
   Plan plan_;
   int place_;
   int placed_ = 0;
-  int batches_ = 0;
   bool over_;
 };
 

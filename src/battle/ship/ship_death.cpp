@@ -1,0 +1,132 @@
+// How the player's ship dies, is offered its one revive, and comes back.
+#include "battle/game_controller.h"
+#include "battle/layers.h"
+#include "battle/power_ups/power_up_controller.h"
+#include "battle/ship/player_aircraft.h"
+#include "data/saves/data_controller.h"
+#include "data/state/global.h"
+#include "economy/quest_counters.h"
+#include "engine/core/log.h"
+#include "online/adverts/ad_manager.h"
+#include "screens/hud/game_ui.h"
+#include "screens/pages/ui_server.h"
+#include "screens/results/level_finish.h"
+
+namespace ember {
+namespace {
+
+constexpr float kDyingTime = 4;
+constexpr float kOfferTime = 6;
+constexpr float kGraceTime = 3;
+constexpr float kRevivedHealthShare = 0.5f;
+
+GameController& Battle() { return *GameController::Instance; }
+
+bool IsReviveAvailable() {
+  const Global& global = *Global::Instance;
+  return !global.isRelife && global.isReward_game_faild && DataController::isConnect &&
+         Battle().gameUI && Battle().gameUI->messPopup;
+}
+
+void HideOffer() {
+  if (GameUI* hud = Battle().gameUI; hud != nullptr && hud->messPopup) hud->messPopup->Hide();
+}
+
+}  // namespace
+
+Routine PlayerAircraft::StartDeath() {
+  StopFire();
+  Log("Stop fire");
+  AvataObj->SetActive(false);
+  co_await Seconds(kDyingTime);
+  SelfDestroy();
+  if (IsReviveAvailable() && Battle().BeginReviveOffer()) {
+    OfferRevive();
+  } else {
+    Battle().End(GameState::Lose);
+  }
+}
+
+void PlayerAircraft::SelfDestroy() {
+  StopFire();
+  BaseUnit::SelfDestroy();
+}
+
+void PlayerAircraft::OfferRevive() {
+  UIServer::main->ShowPage("Popup");
+  SimplePopup& dialog = *Battle().gameUI->messPopup;
+  dialog.ShowUp("Do you want to continue this battle ?", true, false);
+  dialog.SetOnButtonYes(*this, &PlayerAircraft::AcceptRevive);
+  dialog.SetOnButtonNo(*this, &PlayerAircraft::CloseMessage);
+  offerOpen_ = true;
+  RunTimed(TimeRelife());
+}
+
+Routine PlayerAircraft::TimeRelife() {
+  for (float left = kOfferTime; offerOpen_; left -= Time::Delta()) {
+    // A duel's opponent can end the battle meanwhile, and the result has then replaced the offer.
+    if (Battle().IsDecided()) {
+      offerOpen_ = false;
+    } else if (left < 0) {
+      GiveUp();
+    } else {
+      Battle().gameUI->txtTimeRelife->text = std::to_string(static_cast<int>(left));
+      co_await NextFrame();
+    }
+  }
+}
+
+void PlayerAircraft::AcceptRevive() {
+  if (!std::exchange(offerOpen_, false)) return;
+  HideOffer();
+  Global::Instance->adType = AdsTypes::ReLife;
+  AdManager::Instance->ShowRewardVideo();
+  QuestCounters::CheckMission(QuestEvent::VideoRequested, 1);
+  ReportLevelFinish(FinishAction::AcceptRevive);
+}
+
+void PlayerAircraft::CloseMessage() {
+  // The same dialog offers double gold after a win.
+  if (!offerOpen_) return HideOffer();
+  GiveUp();
+  ReportLevelFinish(FinishAction::DeclineRevive);
+}
+
+void PlayerAircraft::GiveUp() {
+  Time::SetScale(1);
+  offerOpen_ = false;
+  HideOffer();
+  Battle().End(GameState::Lose);
+}
+
+void PlayerAircraft::ReLife() {
+  Time::SetScale(1);
+  if (Battle().IsDecided()) return;
+  isDie = false;
+  Data.CurrentHP = Data.HP * kRevivedHealthShare;
+  ShowHealthAtOnce();
+  ReturnUnderShield();
+  Attack(0);
+}
+
+void PlayerAircraft::ResumeGame() {
+  Time::SetScale(1);
+  if (Battle().IsDecided()) return;
+  UIServer::main->HideAll();
+  Battle().SetState(GameState::IsPlaying);
+  if (!isDie) ReturnUnderShield();
+}
+
+void PlayerAircraft::ReturnUnderShield() {
+  AvataObj->SetActive(true);
+  PowerUpController::Instance->StartShiled(this, kGraceTime);
+  Invoke(&PlayerAircraft::ActivePlayer, kGraceTime);
+}
+
+void PlayerAircraft::ActivePlayer() {
+  if (isDie || Battle().IsDecided()) return;
+  IsActive = true;
+  object->layer = layers::kPlayerUnit;
+}
+
+}  // namespace ember
