@@ -18,7 +18,7 @@ using palette::kHostile;
 
 constexpr Color kGold = Color::Hex(0xffd76a);
 constexpr Color kIce = Color::Hex(0x9fe4ff);
-constexpr Color kViolet = Color::Hex(0x9d86ff);
+constexpr Color kPlasma = Color::Hex(0x6ff5c8);
 
 // Shakes the picture whenever its effect is shown.
 class ShakeOnEnable : public Component {
@@ -45,15 +45,15 @@ constexpr float kHeavyDeath = 1.15f;
 // By the number of the enemy's picture, from 1. The fifth is also that of a boss's gun.
 constexpr Death kDeaths[] = {
     {0.75f, kFlame, 12}, {0.95f, kFlame, 8}, {1.2f, kGold, 4}, {1.05f, kFlame, 4},
-    {1.15f, kViolet, 4}, {1.1f, kGold, 4},   {0.9f, kIce, 6},  {1.05f, kIce, 2},
-    {1.05f, kViolet, 4}, {1.55f, kGold, 2},  {1.7f, kIce, 2},
+    {1.15f, kPlasma, 4}, {1.1f, kGold, 4},   {0.9f, kIce, 6},  {1.05f, kIce, 2},
+    {1.05f, kPlasma, 4}, {1.55f, kGold, 2},  {1.7f, kIce, 2},
 };
 
 void BuildDeath(Object& effect, float size, Color accent) {
   const auto many = [size](float count) { return static_cast<int>(count * size); };
   AddEmitter(effect, Smoke(many(3), 62 * size));
   AddEmitter(effect, Flash(230 * size, kFlame.WithAlpha(0.55f), 0.3f));
-  AddEmitter(effect, Debris(many(6), 290 * size));
+  AddEmitter(effect, Debris(many(6), 360 * size));
   AddEmitter(effect, Fireballs(1, 150 * size));
   if (size >= kHeavyDeath) {
     AddEmitter(effect, After(0.09f, Fireballs(many(1.8f), 80 * size, 32 * size)));
@@ -61,7 +61,7 @@ void BuildDeath(Object& effect, float size, Color accent) {
     effect.Add<ShakeOnEnable>(Shake{.strength = 0.06f * size, .duration = 0.22f});
   }
   AddEmitter(effect, Shockwave(210 * size, accent));
-  AddEmitter(effect, Sparks(many(13), 560 * size, kFlame));
+  AddEmitter(effect, Sparks(many(13), 720 * size, kFlame));
   AddEmitter(effect, Flare(230 * size, accent));
 }
 
@@ -88,7 +88,7 @@ void BuildShipExplosion(Object& effect) {
 
 // Shown many times a second, and at up to three times this size: small, brief and two emitters.
 void BuildBulletImpact(Object& effect) {
-  AddEmitter(effect, Star(30, kGold.WithAlpha(0.85f)));
+  AddEmitter(effect, Star(36, kGold.WithAlpha(0.85f)));
   ParticleSettings sparks = Sparks(3, 190, kFlame);
   sparks.life = {0.12f, 0.24f};
   sparks.size = {2.5f, 4};
@@ -109,8 +109,8 @@ void BuildRocketImpact(Object& effect) {
 
 // It burns for as long as it is out of the pool.
 void BuildBeamContact(Object& effect, Color color) {
-  AddEmitter(effect, Looped(Flash(64, color.WithAlpha(0.6f)), 20));
-  AddEmitter(effect, Looped(Star(46, color), 24));
+  AddEmitter(effect, Looped(Flash(56, color.WithAlpha(0.3f)), 15));
+  AddEmitter(effect, Looped(Star(44, color.WithAlpha(0.7f)), 15));
   ParticleSettings sparks = Looped(Sparks(0, 330, color), 36);
   sparks.life = {0.12f, 0.3f};
   AddEmitter(effect, sparks);
@@ -129,7 +129,7 @@ void AddBeamTemplates(Catalog& catalog) {
             [](Object& effect) { BuildBeamContact(effect, kFriendly); });
   AddPooled(catalog, "Fire Beam", 4, [](Object& beam) {
     LineRenderer& line = AddBeamLine(beam, "beam_magic", 0.9f, kHostile, kOrder);
-    AddSheath(line, kOrder).coreWidth = 0.5f;
+    AddSheath(line, kOrder);
     AddBurn(line);
   });
   AddPooled(catalog, "lightningBeam", 2,

@@ -18,6 +18,7 @@ constexpr Vec2 kMuzzleFlameScale{0.8f, 0.025f};
 void AddChargingAnimation(LaserBeam& laser, Animator& animator) {
   auto& tell = AddBeamLine(laser.object->AddChild("Charge"), "beam_laser", 0, palette::kHostile,
                            orders::kEnemyFire - 1);
+  AddSheath(tell, tell.sortingOrder).coreWidth = 0;
   tell.useWorldSpace = false;
   tell.points = {Vec2(0), laser.laserDirPoint->LocalPosition()};
   const auto flash = [&tell](float time) {
@@ -119,7 +120,7 @@ LightingBeam& AddLightning(Object& parent, Vec2 muzzle, LaserType type) {
   beam.type = type;
   beam.textureLengthScale = 1.6f;
   beam.line = AddBolt(holder, 0.8f, color, kOrder);
-  beam.beamStart = AddEmitter(holder, OnDemand(Looped(Flash(36, color), 20)));
+  beam.beamStart = AddEmitter(holder, OnDemand(Looped(Flash(30, color.WithAlpha(0.5f)), 20)));
   return beam;
 }
 

@@ -10,24 +10,21 @@ namespace ember {
 // Lays a line from one point to another, with its picture at a steady size and running along it.
 void StretchBeam(LineRenderer& line, Vec2 start, Vec2 end, float lengthScale, float scrollSpeed);
 
-// A halo around another line, a white-hot core along it and a glow on each end. It follows that
-// line's points, width and colours.
+// A halo around the line on its object, a white-hot core along it and a glow on each end. It
+// follows that line's points, width and colours.
 class BeamSheath : public RibbonRenderer {
  public:
   explicit BeamSheath(LineRenderer& line) : line_(line) { look = Look::Additive; }
 
-  // As multiples of the line's width; 0 leaves that layer out.
-  float haloWidth = 1.8f;
-  float coreWidth = 0.8f;
-  float haloAlpha = 0.5f;
+  // As multiples of the line's width. A core of 0 is left out.
+  float haloWidth = 1.5f;
+  float coreWidth = 0.55f;
+  float haloAlpha = 0.4f;
 
   void Draw(Painter& painter, const Affine& toScreen, Color tint) override;
   const Sprite* MainSprite() const override { return cap_; }
 
  private:
-  void DrawLayer(Painter& painter, const Affine& worldToScreen, const Sprite* picture, float width,
-                 Color tint);
-
   Ref<LineRenderer> line_;
   const Sprite* halo_ = GetSprite("beam_glow");
   const Sprite* core_ = GetSprite("beam_core");
