@@ -4,6 +4,7 @@
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/side_scenes.h"
+#include "content/templates/bosses.h"
 #include "content/templates/bullet_patterns.h"
 #include "content/templates/effects.h"
 #include "content/templates/enemies.h"
@@ -29,6 +30,7 @@ void InstallGame(Engine& engine, Program program) {
   engine.Catalog().AddScene("MainScene", BuildMainScene);
   AddBattleScenes(engine.Catalog());
   AddEnemyTemplates(engine.Catalog());
+  AddBossTemplates(engine.Catalog());
   engine.Catalog().AddScene("RewardScene", BuildRewardScene);
   engine.Catalog().AddScene("ShopScene", BuildShopScene);
   AddEnemyShotTemplates(engine.Catalog());

@@ -119,6 +119,10 @@ class BaseEnemy : public Component {
   void MoveHorizontal();
   void OnPathUpdate(float angle) { object->SetLocalRotation(angle); }
 
+ protected:
+  // The waypoint that bends a move from here to `pos`, in the parent's space.
+  Vec2 CurveMiddle(Vec2 pos) const;
+
  private:
   void LoadBulletWays();
   void ReleaseShots();

@@ -181,16 +181,19 @@ void BaseEnemy::TakeLevelsBossPlace() {
   SetPosition({Data.Column, Data.row});
 }
 
-void BaseEnemy::CurveMoveToPos(Vec2 pos, std::function<void()> callback) {
+Vec2 BaseEnemy::CurveMiddle(Vec2 pos) const {
   const Vec2 from = object->LocalPosition();
   const Vec2 way = pos - from;
   const float bulge = GameRandom().Range(0.1f, 0.5f);
   Vec2 middle = (from + pos) / 2.0f;
   const int across = std::abs(way.x) <= std::abs(way.y) ? 0 : 1;
   middle[across] = pos[across] + (way[across] > 0 ? bulge : -bulge);
+  return middle;
+}
 
+void BaseEnemy::CurveMoveToPos(Vec2 pos, std::function<void()> callback) {
   onCurveEnded_ = std::move(callback);
-  TweenLocalAlong(*object, {middle, pos}, kCrashSpeed, PathType::CatmullRom)
+  TweenLocalAlong(*object, {CurveMiddle(pos), pos}, kCrashSpeed, PathType::CatmullRom)
       .SpeedBased()
       .Ease(Ease::Linear)
       .OnComplete(*this, [this] {

@@ -21,6 +21,9 @@
 namespace ember {
 namespace {
 
+constexpr int kBossWithYoung = 4;
+constexpr int kYoungAtOnce = 3;
+
 // The numbers of the bosses that the chosen battle will bring.
 std::vector<int> BossesAhead() {
   const Global& global = *Global::Instance;
@@ -44,6 +47,7 @@ void PrepareCast(ObjectPool& pool) {
     Preload(fmt::format("boss{}", boss));
     Preload("boss_blasts");
     Stock(pool, fmt::format("Boss0{}", boss), 1);
+    if (boss == kBossWithYoung) Stock(pool, "MiniBoss04", kYoungAtOnce);
   }
 }
 

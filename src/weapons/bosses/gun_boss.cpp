@@ -1,27 +1,77 @@
 #include "weapons/bosses/gun_boss.h"
 
 #include "battle/game_controller.h"
+#include "battle/layers.h"
+#include "battle/ship/base_unit.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/state/global.h"
 #include "engine/core/log.h"
 #include "engine/host/device.h"
 #include "engine/motion/camera_shake.h"
+#include "engine/physics/collider.h"
 #include "screens/hud/game_ui.h"
 #include "weapons/beams/laser_beam.h"
 #include "weapons/effects/effect_controller.h"
+#include "weapons/shots/shot_kinds.h"
 #include "weapons/shots/vly_shot_ctrl.h"
 
 namespace ember {
 namespace {
 
 constexpr float kLaserTime = 4;
+constexpr float kSwingSpeed = 20;
+constexpr float kHandDamage = 10;
 
 }  // namespace
+
+void GunBoss::Update() {
+  BaseEnemy::Update();
+  // A gun that takes no hits must not stand in the way of a beam either.
+  object->layer = IsActive ? layers::kEnemyUnit : layers::kGameplay;
+}
+
+void GunBoss::OnHit(float damage, bool isBoss) {
+  if (IsActive && Data.CurrentHP - damage <= 0) {
+    ShowBar(false);
+    if (CameraShake::Instance) CameraShake::Instance->Single();
+    Rumble();
+    PlaySound(&UISfxController::Sfx_Explosion1);
+    if (avatarLoCot) avatarLoCot->object->SetActive(false);
+    if (Data.ID == enemy_id::kTwinGunPart) return LeaveCarrier();
+
+    onWrecked(Data.CurrentHP - damage);
+    SelfDestroy();
+  }
+  BaseEnemy::OnHit(damage, isBoss);
+}
+
+void GunBoss::LeaveCarrier() {
+  isDeath = true;
+  IsActive = false;
+  object->SetActive(false);
+  GameController& game = *GameController::Instance;
+  ++game.EnemyPlayerKill;
+  game.gameUI->UpdateScore(game.Game.Score, GameUI::kKillScore, 0);
+  KillTweens(*object);
+  EffectController::ShowExplosionEffect(Position(), "DeathImpact5");
+}
 
 void GunBoss::SetUp() {
   if (weapon) weapon->SetDamage(Data.Dame);
   if (laserBeam) laserBeam->dame = Data.Dame;
   Log("HP Boss Gun : {}  dame Boss Gun : {}", Data.CurrentHP, Data.Dame);
+}
+
+void GunBoss::StartShooting() {
+  if (weapon) weapon->StartShotRoutine();
+}
+
+void GunBoss::StopShooting() {
+  if (weapon) weapon->StopShotRoutine();
+}
+
+void GunBoss::ShowBar(bool shown) {
+  if (heathObj) heathObj->SetActive(shown);
 }
 
 void GunBoss::Laser() {
@@ -30,38 +80,39 @@ void GunBoss::Laser() {
 
 void GunBoss::StopLaser() {
   if (!laserBeam) return;
-  laserBeam->laserOn = false;
   laserBeam->lineRenderer->SetEnabled(false);
   laserBeam->deactiveLaser();
   laserBeam->object->SetActive(false);
 }
 
-void GunBoss::OnHit(float damage, bool isBoss) {
-  if (IsActive && Data.CurrentHP <= damage) {
-    Burst();
-    if (Data.ID == enemy_id::kTwinGunPart) return DieAsTwinGun();
-    SelfDestroy();
+void GunRotation::Update() {
+  Swing(angelZ, isFaceRight, maxAngel, kSwingSpeed);
+  object->SetLocalRotation(angelZ);
+  if (myGun) AimFirstShot(*myGun, bosstrans->LocalRotation() + angelZ + kSwingingGunRest);
+}
+
+void HandsBoss::OnTriggerEnter(Collider& other) {
+  if (other.object->tag != tags::kPlayer) return;
+  auto* ship = other.object->Get<BaseUnit>();
+  if (ship != nullptr && ship->IsAlive() && ship->IsInStage()) ship->OnHit(kHandDamage, nullptr);
+}
+
+void Swing(float& angle, bool& rising, float limit, float degreesPerSecond) {
+  if (rising ? angle < limit : angle > -limit) {
+    angle += (rising ? degreesPerSecond : -degreesPerSecond) * Time::Delta();
+  } else {
+    rising = !rising;
   }
-  BaseEnemy::OnHit(damage, isBoss);
 }
 
-void GunBoss::Burst() {
-  if (heathObj) heathObj->SetActive(false);
-  if (avatarLoCot) avatarLoCot->object->SetActive(false);
-  if (CameraShake::Instance) CameraShake::Instance->Single();
+void AimFirstShot(GunBoss& gun, float angle) {
+  if (!gun.weapon || gun.weapon->_ShotList.empty()) return;
+  auto* shot = dynamic_cast<VlyVolleyShot*>(gun.weapon->_ShotList.front()._ShotObj.Get());
+  if (shot != nullptr) shot->_Angle = angle;
+}
+
+void Rumble() {
   if (Global::Instance->isVibrate) Vibrate();
-  PlaySound(&UISfxController::Sfx_Explosion1);
-}
-
-void GunBoss::DieAsTwinGun() {
-  isDeath = true;
-  IsActive = false;
-  object->SetActive(false);
-  KillTweens(*object);
-  GameController& game = *GameController::Instance;
-  ++game.EnemyPlayerKill;
-  game.gameUI->UpdateScore(game.Game.Score, GameUI::kKillScore, 0);
-  EffectController::ShowExplosionEffect(Position(), "DeathImpact5");
 }
 
 }  // namespace ember

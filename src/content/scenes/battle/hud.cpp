@@ -2,6 +2,7 @@
 
 #include "battle/game_controller.h"
 #include "battle/ship/player_skill.h"
+#include "content/scenes/battle/boss_warning.h"
 #include "content/scenes/battle/result_pages.h"
 #include "content/scenes/rating_page.h"
 #include "content/scenes/reveal_overlay.h"
@@ -196,8 +197,11 @@ void AddBattleInterface(Object& scene, GameController& controller) {
   AddWaveBanner(canvas, hud);
   AddTouchHint(canvas);
   hud.txtReady = AddReadySign(canvas);
+  hud.BossStartUI = AddBossWarning(canvas);
   controller.gameUI = hud;
 
+  // The page of a boss fight shows nothing: its banner is the HUD's, as endless stages need it too.
+  AddPage(pages, "BossUI", {.motion = PageMotion::None, .shaded = false});
   AddBattleSettingsAndQuit(pages);
   AddOfferPage(pages, hud);
   AddRatingPage(pages);
