@@ -11,7 +11,7 @@ Image& AddBarImage(Object& bar, std::string_view sprite, float width, int order)
   auto& image = bar.AddChild(std::string(sprite)).Add<Image>();
   image.sprite = GetSprite(sprite);
   image.sortingOrder = order;
-  RectOf(*image.object).SetSize(image.sprite->size * Vec2(width, 1) / kArtUnitsPerWorldUnit);
+  RectOf(*image.object).SetSize(image.sprite->size * Vec2(width, 1));
   return image;
 }
 

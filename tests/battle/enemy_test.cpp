@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "battle/wave_test.h"
+#include "weapons/bosses/gun_boss.h"
+#include "weapons/meteorite.h"
+#include "weapons/object_pool.h"
+#include "weapons/shots/vly_shot_ctrl.h"
+
+namespace ember {
+namespace {
+
+using namespace enemy_id;
+
+class EnemyTest : public WaveTest {
+ protected:
+  // Leaves the pool a single member of that template, so that every spawn is the same object.
+  static void KeepOne(const BaseEnemy& enemy) {
+    for (Object* spare : ObjectPool::GetPooled(enemy.object->name)) spare->Destroy();
+  }
+};
+
+TEST_F(EnemyTest, EachLifeStartsAfresh) {
+  EnemyTypes gunship = Group(kGunship);
+  gunship.MoveDelay = 1;
+  gunship.BulletWay = {{1, 20, 1}, {2, 30, 1}, {3, 50, 1}};
+  EnemyTypes passing = gunship;
+  passing.Type = "Path";
+  EnemyTypes leaving = gunship;
+  leaving.Type = "PathFollow";
+  leaving.LoopName = "Loop14";
+  Begin({Wave{{passing}}, Wave{{gunship}}, Wave{{leaving}}, Wave{{gunship}}});
+
+  BaseEnemy& enemy = Enemy();
+  KeepOne(enemy);
+  const size_t parts = enemy.object->Children().size();
+  const float firstShot = enemy.weapon->_StartOnAwakeDelay + gunship.MoveDelay;
+  for (int life = 0; life < 3; ++life) {
+    SCOPED_TRACE(life);
+    ASSERT_EQ(&Enemy(), &enemy);
+    EXPECT_THAT(enemy.weapon->ListPercent, testing::ElementsAre(20, 30, 80));
+    EXPECT_EQ(enemy.object->Children().size(), parts);
+    EXPECT_FALSE(enemy.isMoveY);
+    driver.Wait(firstShot - 0.1f);
+    EXPECT_FALSE(enemy.weapon->Shooting());
+    driver.Wait(0.2f);
+    EXPECT_TRUE(enemy.weapon->Shooting());
+    if (life > 0) driver.Wait(1);  // Past the end of the path.
+    EXPECT_TRUE(enemy.IsActive);
+    enemy.isMoveY = true;
+    ClearWave();
+  }
+}
+
+TEST_F(EnemyTest, ThoseThatFlyAwayAreNoKillsAndThoseThatLoopStay) {
+  std::vector<EnemyTypes> groups(4, Group(kDart));
+  groups[0].Type = "Path";
+  groups[1].Type = "PathFollow";
+  groups[1].LoopName = "Loop16";
+  groups[2].Type = "PathFollow";
+  groups[2].LoopName = "None";
+  groups.push_back(Group(kBeamDiver));
+  groups.push_back(Group(kTurret));
+  Begin({Wave{groups}});
+
+  driver.Wait(15);
+  ASSERT_EQ(EnemyCount(), 2u);
+  EXPECT_NEAR(Enemy(0).Position().y, 2, 0.01f);
+  EXPECT_NE(Enemy(1).Position(), Enemy(0).Position());
+  EXPECT_EQ(Game().EnemyPlayerKill, 0);
+  EXPECT_EQ(Game().Game.Score, 0);
+  EXPECT_EQ(ObjectPool::CountSpawned("Gold"), 0);
+}
+
+TEST_F(EnemyTest, TheBombReachesEveryoneOnScreenAndEachKillPaysOnce) {
+  EnemyTypes above = Group(kDart);
+  above.row = 12;
+  Begin({Wave{{Group(kDart, 2), Group(kBeamDiver), above}}});
+  Units().ForEachEnemy([](BaseEnemy& enemy) { enemy.Data.CurrentHP = 10; });
+  BaseEnemy& first = Enemy();
+
+  Units().BomPower();
+  first.OnHit(10, false);
+  first.SelfDestroy();
+  EXPECT_EQ(EnemyCount(), 1u);
+  EXPECT_EQ(Game().EnemyPlayerKill, 2);
+  EXPECT_EQ(Game().Game.Score, 15);
+  EXPECT_EQ(ObjectPool::CountSpawned("Gold"), 2);
+  EXPECT_EQ(Units().CheckInStage(0), nullptr);
+}
+
+TEST_F(EnemyTest, TwinGunsAreTwoKillsInEveryLife) {
+  Begin({Wave{{Group(kTwinGuns)}}, Wave{{Group(kTwinGuns)}}});
+  KeepOne(Enemy());
+  for (const int kills : {2, 4}) {
+    driver.Wait(1);
+    const auto guns = Enemy().lsBaseEnemy;
+    EXPECT_TRUE(guns[0]->weapon->Shooting());
+    Kill(*guns[0]);
+    driver.Wait(1);
+    ASSERT_EQ(EnemyCount(), 1u);
+    Kill(*guns[1]);
+    driver.Step();
+    EXPECT_EQ(EnemyCount(), 0u);
+    EXPECT_EQ(Game().EnemyPlayerKill, kills);
+    EXPECT_EQ(Game().AllEnemyCount, kills);
+  }
+}
+
+TEST_F(EnemyTest, AMeteorsScalePicksItsSizeAndItReturnsOnce) {
+  Begin({Wave{{Group(kDart)}}});
+  for (const auto& [scale, size] : {std::pair{0.89f, 0.5f}, {0.9f, 0.7f}, {1.2f, 1.3f}}) {
+    const Ref<Meteorite> meteor = ObjectPool::Spawn<Meteorite>("Meteorite", Vec2(4, 5));
+    meteor->Activate({0, -20}, scale);
+    EXPECT_EQ(meteor->Collider2D->size, Vec2(size));
+    driver.Wait(2);
+    meteor->SelfRecycle();
+    driver.Step();
+    ASSERT_TRUE(meteor);
+    EXPECT_FALSE(ObjectPool::IsSpawned(*meteor->object));
+  }
+}
+
+}  // namespace
+}  // namespace ember

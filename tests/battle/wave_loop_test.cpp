@@ -1,0 +1,130 @@
+#include "battle/wave_test.h"
+#include "data/saves/data_controller.h"
+#include "data/tables/level_data_controller.h"
+
+namespace ember {
+namespace {
+
+using namespace enemy_id;
+using WaveLoopTest = WaveTest;
+
+TEST_F(WaveLoopTest, SpawnsGroupsInFileAndCountsWhatTheStarAsksFor) {
+  EnemyTypes darts = Group(kDart, 3);
+  darts.Timing = 0.5f;
+  EnemyTypes twins = Group(kTwinGuns);
+  twins.column = -3;
+  Begin({Wave{{darts, twins, Group(kRocketBattery), Group(kBeamDiver)}}});
+
+  EXPECT_FLOAT_EQ(Enemy(2).Data.Timing, 1);
+  EXPECT_FLOAT_EQ(Enemy(3).Position().x, -1);
+  EXPECT_FLOAT_EQ(Enemy(4).Position().x, -2);
+  const ListEnemyStats& stats = Units().loadedEnemyStats[0];
+  EXPECT_FLOAT_EQ(Enemy(0).Data.HP, stats.HP + stats.HPPercent);
+  EXPECT_EQ(Game().AllEnemyCount, 3 + 2 + 1);
+}
+
+TEST_F(WaveLoopTest, SkipsWhatALevelNamesInVainAndStillEnds) {
+  EnemyTypes lost = Group(kDart);
+  lost.PathName = "Path99";
+  EnemyTypes loopless = Group(kDart);
+  loopless.LoopName = "Loop99";
+  EnemyTypes odd = Group(kGunship);
+  odd.IdSprite = "nothing";
+  odd.BulletWay = {{0, 50, 1}, {999, 100, 1}};
+
+  testing::internal::CaptureStderr();
+  Begin({Wave{{Group(0), Group(40), Group(kFirstBoss), lost, loopless, odd}}, Wave{}});
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const char* named : {"enemy: 40", "Path99", "Loop99", "nothing", "way: 999"}) {
+    EXPECT_NE(log.find(named), std::string::npos) << named;
+  }
+  ASSERT_EQ(EnemyCount(), 1u);
+  EXPECT_NE(Enemy().avatar->sprite, nullptr);
+  driver.Wait(3);
+  ClearWave();
+  EXPECT_TRUE(Reaches(GameState::Win, 4));
+  EXPECT_EQ(Game().EnemyPlayerKill, Game().AllEnemyCount);
+}
+
+TEST_F(WaveLoopTest, APauseBetweenWavesSkipsNoneAndCannotUndoTheOutcome) {
+  Begin({Wave{{Group(kDart)}}, Wave{{Group(kGunship)}}});
+  Game().SetState(GameState::IsPause);
+  ClearWave();
+  driver.Wait(5);
+  EXPECT_EQ(Game().State(), GameState::IsPause);
+  Game().SetState(GameState::IsPlaying);
+  driver.Step();
+  EXPECT_EQ(Enemy().Data.ID, kGunship);
+
+  ClearWave();
+  ASSERT_TRUE(Reaches(GameState::Win, 4));
+  for (const GameState late : {GameState::IsPause, GameState::IsPlaying, GameState::Lose}) {
+    Game().SetState(late);
+  }
+  Game().End(GameState::Lose);
+  EXPECT_EQ(Game().State(), GameState::Win);
+}
+
+TEST_F(WaveLoopTest, AShipThatDiesAsTheLastWaveClearsLosesWithNoRevive) {
+  Begin({Wave{{Group(kDart)}}});
+  DataController::isConnect = true;
+  ClearWave();
+  Ship().UpdateHP(-Ship().Data.HP);
+  ASSERT_TRUE(Reaches(GameState::Lose, 3.5f));
+  PLAY("until page == ResultUI 3");
+}
+
+TEST_F(WaveLoopTest, TheVerdictWaitsForAReviveThatIsAlreadyOnOffer) {
+  Begin({Wave{{Group(kDart)}}});
+  DataController::isConnect = true;
+  Ship().UpdateHP(-Ship().Data.HP);
+  PLAY("until page == Popup 5");
+  ClearWave();
+  driver.Wait(4);
+  EXPECT_FALSE(Game().IsDecided());
+  Ship().ReLife();
+  EXPECT_TRUE(Reaches(GameState::Win, 1));
+}
+
+TEST_F(WaveLoopTest, TheBossFollowsTheLullAndTheWarningAndItsEndDecidesTheBattle) {
+  Begin(Level{.waves = {Wave{{Group(kDart)}}}, .Boss = 1, .WaveBoss = 1, .row_b = 15.5f});
+  ClearWave();
+  driver.Wait(5.9f);
+  EXPECT_EQ(EnemyCount(), 0u);
+  driver.Wait(6);
+  ASSERT_EQ(EnemyCount(), 1u);
+  EXPECT_EQ(Enemy().object->name, "Boss01");
+
+  Kill(Enemy());
+  EXPECT_TRUE(Reaches(GameState::Win, 5));
+  EXPECT_EQ(Game().EnemyPlayerKill, Game().AllEnemyCount);
+}
+
+TEST_F(WaveLoopTest, EndlessWavesGrowAndGoOnAfterABoss) {
+  DataController::Instance->Player.Tech_Player[tech::kBossDamage] = 50;
+  Begin(Level{.waves = {Wave{{Group(kDart)}}, Wave{{Group(kFirstBoss)}}, Wave{{Group(kDart)}}}},
+        GameType::Endless);
+  const float firstHitPoints = Enemy().Data.HP;
+  const float damage = Ship().BaseBulletDamage;
+  ClearWave();
+  driver.Wait(9);
+  EXPECT_FLOAT_EQ(Ship().BaseBulletDamage, damage * 1.5f);
+  Kill(Enemy());
+  ASSERT_TRUE(driver.WaitFor([] { return Game().currentWave == 2; }, 5));
+
+  const QuestInfo& stage = LevelDataController::Instance->endLessQuest.listQuestInfo[0];
+  EXPECT_FLOAT_EQ(Enemy().Data.HP, firstHitPoints + static_cast<float>(stage.index_Hp) * 2.2f);
+  ClearWave();
+  EXPECT_TRUE(Reaches(GameState::Win, 4));
+  EXPECT_EQ(Game().waveTotalInEndless, 3);
+}
+
+TEST_F(WaveLoopTest, TheOnlineTimeKeepsCountingAfterABattleCloses) {
+  PLAY("battle campaign 1 easy\n wait 1\n hub");
+  const float before = DataController::Instance->Data.TimeOnlineInday;
+  driver.Wait(3.5f);
+  EXPECT_GE(DataController::Instance->Data.TimeOnlineInday, before + 3);
+}
+
+}  // namespace
+}  // namespace ember
