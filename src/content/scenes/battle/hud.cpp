@@ -7,6 +7,7 @@
 #include "content/scenes/rating_page.h"
 #include "content/scenes/reveal_overlay.h"
 #include "content/scenes/shared_pages.h"
+#include "content/widgets/dialog.h"
 #include "content/widgets/kit.h"
 #include "data/state/global.h"
 #include "engine/motion/clip.h"
