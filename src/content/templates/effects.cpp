@@ -95,10 +95,10 @@ void BuildBulletImpact(Object& effect) {
   AddEmitter(effect, sparks);
 }
 
-void BuildEnergyImpact(Object& effect, float size, Color color) {
-  AddEmitter(effect, Shockwave(size, color, 0.24f));
-  AddEmitter(effect, Star(size * 0.75f, color));
-  AddEmitter(effect, Sparks(6, size * 4, color));
+void BuildPowerShotImpact(Object& effect) {
+  AddEmitter(effect, Shockwave(110, kGold, 0.24f));
+  AddEmitter(effect, Star(84, kGold));
+  AddEmitter(effect, Sparks(6, 420, kGold));
 }
 
 void BuildRocketImpact(Object& effect) {
@@ -140,9 +140,7 @@ void AddBeamTemplates(Catalog& catalog) {
 
 void AddEffectTemplates(Catalog& catalog) {
   AddPooled(catalog, "BulletExplosion", 64, BuildBulletImpact);
-  AddPooled(catalog, "BeamIn", 12, [](Object& effect) { BuildEnergyImpact(effect, 96, kGold); });
-  AddPooled(catalog, "SparkImpact", 8,
-            [](Object& effect) { BuildEnergyImpact(effect, 80, kFriendly); });
+  AddPooled(catalog, "BeamIn", 12, BuildPowerShotImpact);
   AddPooled(catalog, "RocketImpact", 8, BuildRocketImpact);
   AddPooled(catalog, "Player_Explore", 1, BuildShipExplosion);
 

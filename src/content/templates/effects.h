@@ -1,5 +1,5 @@
 // The templates of explosions, impacts and beams. Besides the names that the rules ask for there
-// are "SparkImpact" and "RocketImpact", for a bullet's `impactBullet`.
+// is "RocketImpact", for a bullet's `impactBullet`.
 #pragma once
 
 #include "engine/core/catalog.h"

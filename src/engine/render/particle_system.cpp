@@ -43,6 +43,11 @@ ParticleSystem::ParticleSystem(ParticleSettings initial) : settings(std::move(in
   for (const std::string& name : names) {
     if (const Sprite* frame = GetSprite(name)) frames_.push_back(frame);
   }
+
+  // So that a pooled effect does not allocate when it is first shown, in the middle of a battle.
+  int most = settings.burst + static_cast<int>(std::ceil(settings.rate * settings.life.max)) + 1;
+  for (const Burst& burst : settings.bursts) most += burst.count;
+  particles_.reserve(static_cast<size_t>(std::clamp(most, 0, settings.maxParticles)));
 }
 
 void ParticleSystem::Play() {
