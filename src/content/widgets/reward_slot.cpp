@@ -39,6 +39,8 @@ QuestItem& AddQuestRow(Object& list, std::string buttonName) {
   auto& row = panel.Add<QuestItem>();
   row.button = AddClaimLight(panel);
   row.khungIcon = AddImage(panel, "slot", place::Left(14, {78, 78}));
+  row.emblem = AddImage(*row.khungIcon->object, "", place::Centre({64, 64}));
+  row.emblem->object->SetActive(false);
   row.icon = AddImage(*row.khungIcon->object, "Gold", place::Centre({64, 64}));
   row.name = AddText(panel, "", line(10, 26), {.align = HAlign::Left});
   row.info = AddText(

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "economy/prizes.h"
+
 namespace ember {
+
+bool ListRewardGacha::IsUsable() const {
+  return !listGiftReward.empty() && std::ranges::all_of(listGiftReward, [](const auto& entry) {
+    return entry.Rate >= 0 && IsGrantable(entry.Prize());
+  });
+}
 
 RewardInfo ListRewardGacha::PrizeFor(int roll) const {
   std::int64_t endValue = 0;
@@ -12,7 +20,7 @@ RewardInfo ListRewardGacha::PrizeFor(int roll) const {
         endValue += entry.Rate;
         return roll <= endValue;
       });
-  return {won->id, won->number, won->name};
+  return won->Prize();
 }
 
 }  // namespace ember

@@ -14,6 +14,8 @@ struct RewardGacha {
   std::string name;
   int Rate = 0;  // In percent.
 
+  RewardInfo Prize() const { return {id, number, name}; }
+
   EMBER_FIELDS(RewardGacha, id, number, name, Rate)
 };
 
@@ -22,6 +24,7 @@ struct ListRewardGacha {
 
   std::vector<RewardGacha> listGiftReward;
 
+  bool IsUsable() const;
   // Each entry takes as many rolls as its rate, counted from 1; the last one also takes any that
   // are left over. The list must not be empty.
   RewardInfo PrizeFor(int roll) const;

@@ -4,9 +4,9 @@
 
 #include <deque>
 #include <optional>
-#include <string>
 
 #include "economy/lucky_box/gacha_table.h"
+#include "economy/reveal/reward_item.h"
 #include "engine/ui/canvas.h"
 #include "screens/dialogs/simple_popup.h"
 
@@ -23,10 +23,12 @@ class RewardController : public SimplePopup {
   static constexpr float kIconSpacing = 121;
   static constexpr float kWrapX = -500;
 
+  using Strip = std::deque<Ref<RewardItem>>;
+
   static inline Ref<RewardController> Instance;
 
   // The icons of the strips, front first.
-  std::deque<Ref<Object>> ListItem, ListItem1;
+  Strip ListItem, ListItem1;
   float speed = 0;
   Ref<RigvoAnimController> GiftBox1, GiftBox2;
   Ref<CanvasGroup> giftContent;  // Holds the boxes.
@@ -52,9 +54,13 @@ class RewardController : public SimplePopup {
   void StopHolder();
   void ResetHolder();
   void Draw();
-  void PayNow();
+  void Pay();
+  void CutShort();
 
   std::optional<ListRewardGacha> loadedListReward1, loadedListReward2;
+  // The table of the box that is paid for and has not paid yet, and its roll once it has one.
+  const ListRewardGacha* owed_ = nullptr;
+  std::optional<int> NumberRandom;
   float giftContentStartX = 0;
   float giftXPos = 0;
 };

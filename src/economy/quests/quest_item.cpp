@@ -6,6 +6,14 @@
 
 namespace ember {
 
+void QuestItem::ShowEmblem(const Sprite* sprite) {
+  if (sprite == nullptr) return;
+  emblem->sprite = sprite;
+  emblem->object->SetActive(true);
+  icon->object->SetLocalScale(0.5f);
+  icon->object->SetLocalPosition({28, -28});
+}
+
 void QuestItem::ShowProgress(int count, int target) {
   process->text = fmt::format("{}/{}", count, target);
   const float fraction = target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 1;
@@ -16,13 +24,15 @@ void QuestItem::ShowCounting() { ShowButton(false); }
 
 void QuestItem::ShowClaimed() {
   ShowButton(false);
-  khungIcon->look = Look::Grey;
+  khungIcon->look = emblem->look = Look::Grey;
+  iconButton->sprite = GetSprite("tick");
   txtButton->text = "Claimed";
+  processBar->fillAmount = 0;
   process->text.clear();
 }
 
 void QuestItem::ShowButton(bool claimable) {
-  khungIcon->look = Look::Normal;
+  khungIcon->look = emblem->look = Look::Normal;
   button->SetActive(claimable);
   UIButton->avatar->look = claimable ? Look::Normal : Look::Grey;
   UIButton->onPress.Clear();

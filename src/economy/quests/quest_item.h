@@ -11,6 +11,7 @@ class QuestItem : public Component {
  public:
   Ref<Image> icon;       // Of the reward.
   Ref<Image> khungIcon;  // Its frame.
+  Ref<Image> emblem;     // Of the task. Starts hidden.
   Ref<Text> name;
   Ref<Text> info;
   Ref<Text> process;
@@ -21,6 +22,9 @@ class QuestItem : public Component {
   Ref<Image> iconButton;
   Ref<Text> txtButton;
 
+  // Gives the frame to a picture of the task, and moves the reward to its corner. Null does
+  // nothing.
+  void ShowEmblem(const Sprite* sprite);
   void ShowProgress(int count, int target);
   // The three states of the claim button. Each drops the button's earlier action.
   void ShowCounting();

@@ -14,7 +14,7 @@ namespace ember {
 
 class AnimCtrl;
 
-// What the overlay shows for one kind of reward.
+// What the overlay shows for one kind of reward. A part that never changes is left empty.
 struct RewardPanel {
   Ref<Object> object;
   Ref<Image> icon;
@@ -35,10 +35,12 @@ class ComonReward : public Component {
   std::string show;
 
   void Start() override;
-  void Update() override;
+  void Update() override { StepClip(); }
 
   void SetActive(bool active);
   void OnClick_OK();
+  // The back key stands for OK. False if the overlay is not in the way, and so does not take it.
+  bool OnBack();
 
  private:
   void ExposeReward(const RewardInfo& reward);
@@ -47,6 +49,7 @@ class ComonReward : public Component {
 
   RewardPanel* PanelFor(RewardKind kind);
   void Reveal(const RewardPanel& panel);
+  void StepClip();
   void BeginClip(const std::string& clip);
   bool IsClosing() const { return !currentClip.empty() && currentClip == hide; }
 

@@ -1,6 +1,7 @@
 // The VIP popup and its perks. There are no VIP levels, so the perks never change.
 #pragma once
 
+#include "economy/notices.h"
 #include "screens/dialogs/simple_popup.h"
 
 namespace ember {
@@ -21,7 +22,7 @@ class VipController : public Component {
 
   void Awake() override { instance = this; }
 
-  void ShowPopup() { vipPopup->ShowUp("", true, false); }
+  void ShowPopup() { OpenQuestion(*vipPopup, ""); }
 };
 
 }  // namespace ember

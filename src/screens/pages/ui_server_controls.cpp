@@ -4,6 +4,7 @@
 #include "battle/game_controller.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
+#include "economy/reveal/comon_reward.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "screens/boot/loading_scene.h"
@@ -38,8 +39,9 @@ void UIServer::Update() {
 }
 
 void UIServer::BackBtn() {
-  const World& world = World::Get();
+  World& world = World::Get();
   if (CPanel::uiAnimation > 0 || world.IsLoading()) return;
+  if (auto* reveal = world.FindComponent<ComonReward>(); reveal && reveal->OnBack()) return;
   if (world.SceneName() == "MainScene" && !Global::Instance->IsClosedApp) BackInMenu();
   if (world.SceneName() == "Game") BackInBattle();
 }
