@@ -8,6 +8,9 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "screens/campaign/level_select_ui.h"
+#include "screens/campaign/map_camera.h"
+#include "screens/campaign/map_level.h"
 
 namespace ember::pilot {
 namespace {
@@ -83,6 +86,23 @@ void CollectCaptions(const Object& object, std::vector<std::string>& captions) {
   }
 }
 
+// The levels of the campaign map stand in the world, and are touched through the map's catcher.
+bool ReachesMap(Vec2 point) {
+  const Object* touched = Pointers::Get().ObjectAt(point);
+  return touched != nullptr && touched->Get<LevelSelectUI>() != nullptr;
+}
+
+std::optional<Vec2> PointOfLevel(const Object& level) {
+  const Vec2 point = Camera::Main()->WorldToScreen(level.Position());
+  return ReachesMap(point) ? std::optional(point) : std::nullopt;
+}
+
+bool ScrollMapTo(const Object& level) {
+  if (!ReachesMap(Engine::Get().ScreenSize() / 2.0f)) return false;
+  World::Get().FindComponent<MapCamera>()->SetPosition(level.Position());
+  return true;
+}
+
 }  // namespace
 
 bool Target::Answers(std::string_view text) const {
@@ -92,6 +112,9 @@ bool Target::Answers(std::string_view text) const {
 std::vector<Target> ShownControls() {
   std::vector<Target> controls;
   VisitShown([&controls](Object& object, const Rect& clip) {
+    if (object.Get<MapLevel>() != nullptr) {
+      controls.push_back({object, object.name, {}, PointOfLevel(object)});
+    }
     if (!IsControl(object)) return;
     controls.push_back({object, object.name, {}, ReachablePoint(object, clip)});
     CollectCaptions(object, controls.back().captions);
@@ -106,6 +129,7 @@ std::vector<std::string> ShownTexts() {
 }
 
 bool ScrollIntoView(const Target& target) {
+  if (target.object && target.object->Get<MapLevel>() != nullptr) return ScrollMapTo(*target.object);
   ScrollView* list = target.object ? target.object->GetInParents<ScrollView>() : nullptr;
   if (list == nullptr) return false;
   // Only a list that a finger could reach.
@@ -134,7 +158,7 @@ std::vector<std::string> LayoutFaults() {
     }
   });
   for (const Target& control : ShownControls()) {
-    if (!control.point || !control.object) continue;
+    if (!control.point || !control.object || !control.object->Get<RectTransform>()) continue;
     const Vec2 size = RectOf(*control.object).Size() * glm::abs(control.object->Scale());
     if (std::min(size.x, size.y) < theme::kMinTouch - kTolerance) {
       faults.push_back(fmt::format("{} is only {:.0f} x {:.0f}", control.name, size.x, size.y));

@@ -1,6 +1,7 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/scenes/menu/hub.h"
+#include "content/scenes/menu/modes.h"
 #include "content/scenes/menu/swipe_home.h"
 #include "content/scenes/rating_page.h"
 #include "content/scenes/shared_pages.h"
@@ -14,6 +15,11 @@ void BuildMainScene(Object& scene) {
   BuildSwipeHome(menu);
 
   // The campaign and the other modes.
+  BuildCampaignMap(menu);
+  BuildLevelPopup(menu);
+  BuildLevelInfoPopup(menu);
+  BuildBossPanel(menu);
+  BuildEndlessPanel(menu);
 
   // The hangar and the cards.
 

@@ -3,7 +3,6 @@
 #include "engine/motion/clip.h"
 
 namespace ember {
-namespace {
 
 Object& AddClaimLight(Object& row) {
   Image& light = AddImage(row, "frame_highlight", place::FillWithin(-5), theme::kGold);
@@ -14,8 +13,6 @@ Object& AddClaimLight(Object& row) {
   light.object->SetActive(false);
   return *light.object;
 }
-
-}  // namespace
 
 RewardItem& AddRewardSlot(Object& parent, const Placement& placement) {
   Object& frame = *AddImage(parent, "slot", placement).object;

@@ -16,6 +16,9 @@ inline constexpr float kQuestRowHeight = 116;
 RewardItem& AddRewardSlot(Object& parent,
                           const Placement& placement = place::Centre(kRewardSlotSize));
 
+// The pulsing frame around a row that can be claimed. Starts hidden.
+Object& AddClaimLight(Object& row);
+
 // A row for a list at least 460 wide. Its claim button is named `buttonName`.
 QuestItem& AddQuestRow(Object& list, std::string buttonName);
 

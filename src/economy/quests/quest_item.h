@@ -1,6 +1,9 @@
 // One row of a list of quests or missions. The screen that lists them fills it.
 #pragma once
 
+#include <array>
+
+#include "economy/reveal/reward_item.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/controls/ui_button_simple.h"
@@ -16,6 +19,7 @@ class QuestItem : public Component {
   Ref<Text> info;
   Ref<Text> process;
   Ref<Image> processBar;
+  std::array<Ref<RewardItem>, 2> item;  // The rewards of an endless mission.
 
   Ref<Object> button;  // The light that says the row can be claimed. Starts hidden.
   Ref<UIButtonSimple> UIButton;

@@ -62,6 +62,10 @@ const T* Settings::Find(std::string_view key) const {
   return found == entries_.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+void Settings::DeleteKey(const std::string& key) {
+  if (entries_.erase(key) > 0) unwritten_ = unsynced_ = true;
+}
+
 void Settings::Set(std::string_view key, Entry value) {
   const auto [entry, added] = entries_.try_emplace(std::string(key));
   if (!added && entry->second == value) return;

@@ -36,6 +36,7 @@ class Settings {
   void SetBool(std::string_view key, bool value);
   // Stored as Base64 text: a type byte, then four little-endian bytes for each value.
   void SetIntArray(std::string_view key, const std::vector<int>& values);
+  void DeleteKey(const std::string& key);
 
   // Writes the file if anything changed since it last reached that durability.
   void Flush(Durability durability = Durability::Cached);

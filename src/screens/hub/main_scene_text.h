@@ -5,17 +5,14 @@
 
 namespace ember {
 
-class BossModeUI;
-
 class MainSceneText : public Component {
  public:
   // The mode tabs, the bottom bar and the side buttons.
   Ref<Text> Arena, Campaign, Boss, Endless;
   Ref<Text> Card, Gara, Quest, Shop;
   Ref<Text> GachaTxt, DailyTxt, OnlineTxt;
-  // The boss panel, which is also given the names of its bosses.
+  // The boss panel.
   Ref<Text> bossName, easeTxt, hardTxt, hellTxt;
-  Ref<BossModeUI> bossMode;
 
   void Start() override;
 };

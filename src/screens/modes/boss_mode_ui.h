@@ -2,11 +2,10 @@
 // starts the fight: free a few times a day, then for gems.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "data/records/game_type.h"
+#include "screens/modes/difficulty_buttons.h"
 #include "screens/hub/base_screen_ui.h"
 
 namespace ember {
@@ -22,31 +21,30 @@ class BossModeUI : public BaseScreenUI {
   std::vector<Ref<Object>> lsBoss;  // A figure for each row of the boss tables.
   Ref<Object> BossCover;            // The notice on a locked boss, with a text below it.
   Ref<Text> bossName;
-  // For each difficulty: its lock, and the cover that dims it and, when locked, blocks it.
-  std::array<Ref<Object>, kGameModeCount> lsModeClock, lsModeCover;
+  DifficultyButtons difficulties;
   std::vector<Ref<RewardItem>> lsReward;
   Ref<Object> btnNext, btnPre;
   Ref<UIButtonSimple> btnGo;
 
   int BossSelected = 1;  // From 1.
   int BossMode = 0;
-  std::array<std::string, 8> bossNames;
 
   void Start() override;
   void Show(std::function<void()> onComplete = {}) override;
 
-  // Fills `bossNames` from the current language.
-  void LoadBossNames();
+  // Here and below, `bossIndex` is counted from 0.
+  static std::string BossName(int bossIndex);
   void SetUp(int bossIndex);
   void OnButtonMode(int index);
   void OnButtonNext() { Page(1); }
   void OnButtonPre() { Page(-1); }
   void OnButtonGo();
-  void PlayAnimationBoss7();
 
  private:
   void OpenReachedBosses();
   void Page(int step);
+  void ShowLock(int bossIndex);
+  void ShowPrice();
   void BuyPlay();
 };
 

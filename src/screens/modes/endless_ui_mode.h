@@ -38,8 +38,6 @@ class EndLessUIMode : public BaseScreenUI {
   void OnButtonNext() { Page(1); }
   void OnButtonPre() { Page(-1); }
   void OnButtonGo();
-  // `row` is a place in `lsQuest`.
-  void OnButtonClaim(int row);
 
   // For stage s, type 2s adds `number` to the enemies destroyed, and type 2s + 1 keeps the most
   // waves survived.
@@ -51,6 +49,7 @@ class EndLessUIMode : public BaseScreenUI {
   void Page(int step);
   void Slide();
   void ShowMission(int row);
+  void Claim(int mission);
   void Grant(int mission);
 };
 

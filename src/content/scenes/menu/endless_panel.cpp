@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+
+#include "content/scenes/menu/modes.h"
+#include "content/widgets/mode_parts.h"
+#include "screens/modes/endless_ui_mode.h"
+
+namespace ember {
+namespace {
+
+struct StageLook {
+  std::string_view name;
+  Color light;
+};
+
+constexpr std::array<StageLook, EndLessUIMode::kStageCount> kStages = {{
+    {"Tidal World", Color::Hex(0x3fa9ff)},
+    {"Dune Rings", Color::Hex(0xffb060)},
+    {"Frozen Shard", Color::Hex(0x8fe6ff)},
+    {"Magma Core", Color::Hex(0xff5a2b)},
+    {"Event Horizon", Color::Hex(0xa56bff)},
+}};
+
+constexpr Vec2 kRowSize{508, 120};
+constexpr float kRowsBottom = 96;
+constexpr float kRowStep = kRowSize.y + theme::kGap;
+
+Image& AddStage(Object& strip, int stage) {
+  const float x = -EndLessUIMode::kStripPositions[stage];
+  Object& spot = AddRect(strip, "Stage", place::Centre(Vec2(0), {x, -22}));
+  AddGlow(spot, place::Centre(Vec2(520)), kStages[stage].light.WithAlpha(0.55f));
+  Image& world = AddImage(spot, fmt::format("stage_{}", stage), place::Centre(Vec2(300)));
+  AddHover(*world.object, 5, 5);
+  // The captions shrink with the picture as it slides out of sight.
+  AddText(*world.object, std::string(kStages[stage].name), place::Top(-62, {320, 46}),
+          {.size = 38, .outlined = true});
+  AddText(*world.object, fmt::format("Stage {} / {}", stage + 1, kStages.size()),
+          place::Top(-18, {320, 24}), {.size = 18, .color = theme::kMuted});
+  return world;
+}
+
+void AddStages(Object& content, EndLessUIMode& screen) {
+  const float bottom = kRowsBottom + EndLessUIMode::kMissionsPerStage * kRowStep;
+  Object& window = AddRect(content, "Stages", place::Fill({.bottom = bottom}));
+  screen.contentTrans = AddRect(window, "Strip", place::Centre(Vec2(0)));
+  for (int stage = 0; stage < EndLessUIMode::kStageCount; ++stage) {
+    screen.lsPlane[stage] = AddStage(*screen.contentTrans, stage);
+  }
+  screen.textCover = AddLockNotice(window);
+
+  const auto [previous, next] = AddPagingArrows(window);
+  screen.preBtn = previous.OnPress(screen, &EndLessUIMode::OnButtonPre).object;
+  screen.nextBtn = next.OnPress(screen, &EndLessUIMode::OnButtonNext).object;
+}
+
+QuestItem& AddMission(Object& content, int index) {
+  const auto line = [](float top, float height) {
+    return place::AcrossTop(top, height).Inset({.left = 18, .right = 268});
+  };
+  const auto below = static_cast<float>(EndLessUIMode::kMissionsPerStage - 1 - index);
+  Object& panel = AddPanel(content, "Mission", place::Bottom(kRowsBottom + below * kRowStep, kRowSize));
+  auto& row = panel.Add<QuestItem>();
+  row.button = AddClaimLight(panel);
+  row.name = AddText(panel, "", line(10, 26), {.align = HAlign::Left});
+  row.info = AddText(
+      panel, "", line(37, 42),
+      {.size = theme::kSmallText, .color = theme::kMuted, .align = HAlign::Left, .bold = false});
+  row.processBar = AddBar(panel, line(84, 22));
+  row.process = AddText(panel, "", line(84, 22), {.size = theme::kSmallText, .outlined = true});
+
+  row.item = {AddRewardSlot(panel, place::Right(190, {68, 80})),
+              AddRewardSlot(panel, place::Right(118, {68, 80}))};
+  row.khungIcon = row.item[0]->object->Get<Image>();
+
+  const ButtonWidget claim = AddButton(
+      panel, "Claim", place::Right(12, {100, theme::kButtonHeight}),
+      {.accent = Accent::Primary, .textSize = 20, .name = fmt::format("Claim mission {}", index + 1)});
+  row.UIButton = claim.button;
+  row.txtButton = claim.caption;
+  return row;
+}
+
+}  // namespace
+
+void BuildEndlessPanel(MenuScene& menu) {
+  auto [screen, content] = AddHubPanel<EndLessUIMode>(menu, "EndLessUI", PanelRoom::UnderTabs);
+  menu.hub.EndLessUI = screen;
+  AddStages(content, screen);
+  for (int index = 0; index < EndLessUIMode::kMissionsPerStage; ++index) {
+    screen.lsQuest[index] = AddMission(content, index);
+  }
+  screen.GoButton = AddGoButton(content).OnPress(screen, &EndLessUIMode::OnButtonGo).button;
+}
+
+}  // namespace ember

@@ -1,0 +1,123 @@
+#include "screens/modes/boss_mode_ui.h"
+
+#include "data/audio/ui_sfx_controller.h"
+#include "data/saves/data_controller.h"
+#include "data/state/global.h"
+#include "data/tables/level_data_controller.h"
+#include "screens/boot/loading_scene.h"
+#include "screens/dialogs/message_popup.h"
+#include "screens/modes/reward_list.h"
+
+namespace ember {
+namespace {
+
+constexpr int kGemsPerPlay = 15;
+
+// The language tables name only the first four.
+constexpr int kTranslatedBosses = 4;
+constexpr std::array<std::string_view, kBossCount - kTranslatedBosses> kLaterBosses = {
+    "Grappler", "Maelstrom", "Revenant", "Eclipse"};
+
+GameData& Progress() { return DataController::Instance->Data; }
+
+std::int64_t Price() { return std::int64_t{kGemsPerPlay} * Progress().NumberPlayInBossMode; }
+
+int LevelOfBoss(int bossIndex) { return (bossIndex + 1) * BossModeUI::kLevelsPerBoss; }
+
+bool IsOpen(int bossIndex, int mode = 0) { return Progress().BossStar[bossIndex][mode] >= 1; }
+
+void StartBattle() {
+  Global::Instance->Type = GameType::Boss;
+  LoadingScene::Instance->ChangeScene("Game");
+}
+
+}  // namespace
+
+std::string BossModeUI::BossName(int bossIndex) {
+  if (bossIndex >= kTranslatedBosses) return std::string(kLaterBosses[bossIndex - kTranslatedBosses]);
+  return Global::Instance->currentLanguage.Text(fmt::format("boss{}_name", bossIndex + 1));
+}
+
+// At once, and not after a pause: by then the panel may be showing, and a difficulty chosen.
+void BossModeUI::Start() {
+  Global::Instance->Mode = GameMode::Easy;
+  OpenReachedBosses();
+}
+
+void BossModeUI::OpenReachedBosses() {
+  for (int boss = 0; boss < kBossCount; ++boss) {
+    if (Progress().CurrentLevel > LevelOfBoss(boss)) Progress().BossStar[boss][0] = 1;
+  }
+  DataController::Instance->SaveLocalGameData();
+}
+
+void BossModeUI::Show(std::function<void()> onComplete) {
+  BossSelected = 1;
+  OnButtonMode(0);
+  ShowPrice();
+  BaseScreenUI::Show(std::move(onComplete));
+}
+
+void BossModeUI::ShowPrice() {
+  const int freePlays = Progress().NumberFreeBossMode;
+  btnGo->object->GetInChildren<Text>()->text =
+      freePlays > 0 ? fmt::format("Go({})", freePlays) : fmt::format("Go({} Gem)", Price());
+}
+
+void BossModeUI::OnButtonMode(int index) {
+  PlaySound(&UISfxController::Sfx_Button);
+  BossMode = index;
+  Global::Instance->Mode = static_cast<GameMode>(index);
+  SetUp(BossSelected - 1);
+}
+
+void BossModeUI::Page(int step) {
+  PlaySound(&UISfxController::Sfx_Button);
+  BossSelected = std::clamp(BossSelected + step, 1, static_cast<int>(lsBoss.size()));
+  SetUp(BossSelected - 1);
+}
+
+void BossModeUI::SetUp(int bossIndex) {
+  btnPre->SetActive(bossIndex > 0);
+  btnNext->SetActive(bossIndex + 1 < std::ssize(lsBoss));
+  bossName->text = BossName(bossIndex);
+  for (int i = 0; i < std::ssize(lsBoss); ++i) lsBoss[i]->SetActive(i == bossIndex);
+
+  ShowLock(bossIndex);
+  difficulties.Show(BossMode, {IsOpen(bossIndex, 0), IsOpen(bossIndex, 1), IsOpen(bossIndex, 2)});
+  ShowRewards(lsReward,
+              LevelDataController::Instance->lsBossConfig[bossIndex].lsBossConfig[BossMode].Reward);
+  Global::Instance->BossNumber = BossSelected;
+}
+
+void BossModeUI::ShowLock(int bossIndex) {
+  const bool open = IsOpen(bossIndex);
+  lsBoss[bossIndex]->GetInChildren<Renderer>()->color = open ? kWhite : kBlack;
+  btnGo->avatar->look = open ? Look::Normal : Look::Grey;
+  BossCover->SetActive(!open);
+  BossCover->GetInChildren<Text>()->text =
+      fmt::format("Pass level {} in Campain Mode ", LevelOfBoss(bossIndex));
+}
+
+void BossModeUI::OnButtonGo() {
+  if (!IsOpen(BossSelected - 1)) return;
+  PlaySound(&UISfxController::Sfx_Button);
+  if (Progress().NumberFreeBossMode > 0) return StartBattle();
+
+  MessagePopup& message = *MessagePopup::instance;
+  message.ShowPage();
+  if (DataController::Instance->Player.TotalDiamond < Price()) {
+    return message.ShowUp("Your gems are not enough !!!", false, true);
+  }
+  message.ShowUp(fmt::format("Do you want play this mode with {} Gem ?", Price()), true, false);
+  message.SetOnButtonYes(*this, &BossModeUI::BuyPlay);
+}
+
+void BossModeUI::BuyPlay() {
+  AddClamped(DataController::Instance->Player.TotalDiamond, -Price());
+  DataController::SetInfoUser();
+  StartBattle();
+  MessagePopup::instance->Hide();
+}
+
+}  // namespace ember
