@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "engine/host/device.h"
+#include "screens/hud/game_ui.h"
+#include "services/adverts/ad_client.h"
+#include "support/battle_end_test.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+class ResultPageTest : public BattleEndTest {
+ protected:
+  void WinUpToTheOffer() {
+    Enter("campaign 1 easy");
+    Win();
+    PLAY("wait 1\n tap OK\n until page == Popup 5\n see double gold");
+  }
+};
+
+TEST_F(ResultPageTest, EveryWayOfNotWatchingLeavesTheGoldAndLeadsOn) {
+  for (const char* refusal : {"tap No", "wait 6.1", "wait 0.5\n key Escape\n wait 7",
+                              "tap Yes\n wait 2\n tap Close advert"}) {
+    SCOPED_TRACE(refusal);
+    WinUpToTheOffer();
+    const int gold = Player().TotalCoin;
+    PLAY(fmt::format("{}\n wait 0.5\n expect page == ResultUI\n see Next", refusal));
+    EXPECT_EQ(Player().TotalCoin, gold);
+  }
+  EXPECT_THAT(Reported("level_finish_state_user_do"), ElementsAre(2, 1));
+}
+
+TEST_F(ResultPageTest, AMissingVideoIsExplainedAndThePageGoesOn) {
+  // Use up the video that was loaded at the start.
+  PLAY("wait 1");
+  Adverts().available = false;
+  Adverts().rewardedVideo.Show();
+  PLAY("wait 6");
+  WinUpToTheOffer();
+  const int gold = Player().TotalCoin;
+  PLAY("tap Yes\n wait 1\n see Ads is not ready!!!\n absent Next\n tap OK\n wait 0.5");
+  PLAY("expect page == ResultUI\n see Next");
+  EXPECT_EQ(Player().TotalCoin, gold);
+}
+
+TEST_F(ResultPageTest, RewardsClaimedBeforeThePageOpensDoNotHoldItUp) {
+  Enter("campaign 1 easy");
+  Battle().Game.Score = 35;
+  Win();
+  PLAY("tap OK\n expect page == default\n until page == Popup 5\n see Score: 30");
+}
+
+TEST_F(ResultPageTest, WithItsPlacementOffThereIsNoOffer) {
+  Enter("campaign 1 easy");
+  PLAY("set Global.isReward_by_diamond false");
+  Win();
+  PLAY("wait 1\n tap OK\n wait 2.5\n expect page == ResultUI\n see Next");
+}
+
+TEST_F(ResultPageTest, AnEndlessRunIsSummedUpAndItsBestWaveKept) {
+  Enter("endless 1 easy");
+  Battle().waveTotalInEndless = 12;
+  Battle().EnemyPlayerKill = 87;
+  Battle().End(GameState::Lose);
+  PLAY("wait 1\n see Reward\n see Best score : 12 wave\n see Destroyed enemies : 87\n lint");
+  PLAY("see Replay\n restart\n expect Data.EndLessMission.1.process == 12");
+}
+
+TEST_F(ResultPageTest, ADuelShowsItsCupsAndEvenTheBackKeyEndsIt) {
+  Enter("campaign 1 easy");
+  PLAY("set Global.isMultiPlayer true");
+  Battle().AddCupForPlayerMulti.Clear();
+  Battle().numAddCup = -7;
+  Battle().End(GameState::Lose);
+  PLAY("wait 1\n see DEFEAT\n see -7\n see Current Cup : 1000\n lint\n key Escape");
+  PLAY("until scene == MainScene 2\n expect Global.isMultiPlayer == false");
+}
+
+TEST_F(ResultPageTest, TheRatingPromptHoldsTheResultUntilItIsAnswered) {
+  struct Case {
+    std::string_view answer;
+    int level;
+    int nextCount;
+  };
+  for (const Case& each : {Case{"key Escape", 10, 2}, Case{"tap No thanks", 20, 4},
+                           Case{"tap Rate", 40, 4}}) {
+    Progress().CurrentLevel = each.level;
+    Enter("campaign 1 easy");
+    Win();
+    PLAY("wait 1\n tap OK\n wait 2\n expect page == RatePopup\n lint");
+    PLAY(fmt::format("{}\n until page == ResultUI 1\n expect Settings.CountOfRating == {}",
+                     each.answer, each.nextCount));
+  }
+  EXPECT_THAT(Reported("rate_dialog_ev_btn_clk"), ElementsAre(2, 1, 3));
+  EXPECT_THAT(Reported("rate_dialog_ev_from_where "), ElementsAre(10, 20, 40));
+  EXPECT_EQ(Device::Get().openedPages.size(), 1u);
+
+  PLAY("restart\n set Data.CurrentLevel 40");
+  Enter("campaign 1 easy");
+  Win();
+  PLAY("until page == ResultUI 1");
+}
+
+TEST_F(ResultPageTest, PuttingOffTheMenusRatingPromptChangesNothing) {
+  PLAY("tap Rate\n tap Later\n expect page == default\n expect Global.countOfRating == 1");
+  EXPECT_THAT(Reported("rate_dialog_ev_from_where "), ElementsAre(0));
+}
+
+class HudTest : public BattleEndTest {
+ protected:
+  HudTest() { Enter("campaign 1 easy"); }
+
+  static GameUI& Hud() { return *Battle().gameUI; }
+  static void Kill(int count) {
+    while (count-- > 0) Hud().UpdateScore(Battle().Game.Score, GameUI::kKillScore, 0);
+  }
+};
+
+TEST_F(HudTest, KillsBuildAComboThatAHitEnds) {
+  Kill(4);
+  EXPECT_EQ(Hud().comboCountText->text, "");
+  Kill(8);
+  PLAY("wait 0.5\n see X12");
+  EXPECT_EQ(Battle().Game.Score, 60);
+  EXPECT_EQ(Hud().txtScore->text, "55");
+  EXPECT_EQ(Hud().comboImage->sprite, GetSprite("combo_0"));
+
+  Hud().ResetCombo();
+  Kill(1);
+  EXPECT_EQ(Hud().comboCountText->text, "");
+  EXPECT_EQ(Hud().comboImage->color.a, 0);
+}
+
+TEST_F(HudTest, PowerUpsBeyondTheLastSlotAreIgnored) {
+  for (size_t slot = 0; slot < Hud().lives.size(); ++slot) Hud().UpdateLives(1);
+  Hud().UpdateLives(2);
+  for (const Image* slot : Hud().lives) EXPECT_EQ(slot->sprite, GetSprite("PowerUp_1"));
+}
+
+TEST_F(HudTest, TheWaveBannerFitsTheKindOfBattle) {
+  const auto banner = [] {
+    Hud().ShowWave(2, 5);
+    return Hud().txtWave->text;
+  };
+  EXPECT_EQ(banner(), "WAVE 2/5");
+  Global::Instance->NumPvpPlayers = 2;
+  EXPECT_EQ(banner(), "WAVE 2");
+  Global::Instance->Type = GameType::Boss;
+  EXPECT_EQ(banner(), "BOSS 1");
+}
+
+TEST_F(HudTest, TheTouchHintStaysUntilTheFirstDragAndNeverReturns) {
+  PLAY("wait 2\n see Drag to fly\n drag 270 700 300 700 0.2\n wait 0.6\n absent Drag to fly");
+  Enter("campaign 1 easy");
+  PLAY("wait 1\n absent Drag to fly");
+}
+
+TEST_F(HudTest, ComingBackToADecidedBattleLeavesItsResultUp) {
+  Battle().End(GameState::Lose);
+  PLAY("wait 1");
+  Engine::Get().SetFocus(false);
+  Engine::Get().SetPaused(true);
+  PLAY("expect timescale == 0");
+  Engine::Get().SetPaused(false);
+  Engine::Get().SetFocus(true);
+  PLAY("expect timescale == 1\n expect page == ResultUI\n expect state == Lose");
+}
+
+}  // namespace
+}  // namespace ember
