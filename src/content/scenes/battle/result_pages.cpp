@@ -180,8 +180,7 @@ void AddOfferPage(UIServer& pages, GameUI& hud) {
   Dialog dialog(pages, "Popup", {.title = "Watch a video", .size = {480, 420}});
   auto& popup = dialog.page.Add<SimplePopup>();
   dialog.WireButtons(popup, {.ok = ""});
-  AddImage(*popup.btnYes->avatar->object, "icon_video", place::Left(18, Vec2(34), 2),
-           theme::kOnEmber);
+  AddImage(*popup.btnYes->avatar->object, "icon_video", place::Left(18, Vec2(34), 2));
   popup.txtContent = AddText(dialog.body, "", place::AcrossTop(4, 76, 8), {.size = 25});
   hud.messPopup = popup;
 
