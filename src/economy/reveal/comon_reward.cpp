@@ -56,7 +56,7 @@ void ComonReward::ExposeEquip(const EquipData& equip, std::string_view kind) {
   subObject->SetActive(true);
   subObject->GetInChildren<AnimCtrl>()->PlayAnimBox(fmt::format("skin{}", equip.classEquip));
   equipInfo = equip;
-  typeInfo = kind == kWeaponKind ? kWeaponKind : kArmourKind;
+  typeInfo = std::string(kind);
 }
 
 void ComonReward::open_gift() {
