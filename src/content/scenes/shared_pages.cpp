@@ -33,7 +33,7 @@ void AddMessageDialog(UIServer& pages) {
   auto& message = pages.object->Add<MessagePopup>();
   ShareButtons(message, popup);
   message.uiobject = dialog.page.Get<CPanel>();
-  message.closeBtn = dialog.Close().button;
+  message.closeBtn = dialog.Button("Close", Accent::Quiet, 156).button;
   message.watchAds =
       dialog.Button("Watch a video", {.accent = Accent::Primary, .icon = "icon_video"}, 260).button;
   message.closeBtn->object->SetActive(false);
