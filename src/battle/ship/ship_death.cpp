@@ -15,6 +15,7 @@
 namespace ember {
 namespace {
 
+constexpr std::string_view kOfferPage = "Popup";
 constexpr float kDyingTime = 4;
 constexpr float kOfferTime = 6;
 constexpr float kGraceTime = 3;
@@ -28,9 +29,7 @@ bool IsReviveAvailable() {
          Battle().gameUI && Battle().gameUI->messPopup;
 }
 
-void HideOffer() {
-  if (GameUI* hud = Battle().gameUI; hud != nullptr && hud->messPopup) hud->messPopup->Hide();
-}
+void HideOffer() { Battle().gameUI->messPopup->Hide(); }
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void PlayerAircraft::SelfDestroy() {
 }
 
 void PlayerAircraft::OfferRevive() {
-  UIServer::main->ShowPage("Popup");
+  UIServer::main->ShowPage(kOfferPage);
   SimplePopup& dialog = *Battle().gameUI->messPopup;
   dialog.ShowUp("Do you want to continue this battle ?", true, false);
   dialog.SetOnButtonYes(*this, &PlayerAircraft::AcceptRevive);
@@ -86,8 +85,7 @@ void PlayerAircraft::AcceptRevive() {
 }
 
 void PlayerAircraft::CloseMessage() {
-  // The same dialog offers double gold after a win.
-  if (!offerOpen_) return HideOffer();
+  if (!offerOpen_) return;
   GiveUp();
   ReportLevelFinish(FinishAction::DeclineRevive);
 }
@@ -113,6 +111,7 @@ void PlayerAircraft::ResumeGame() {
   Time::SetScale(1);
   if (Battle().IsDecided()) return;
   UIServer::main->HideAll();
+  if (offerOpen_) UIServer::main->ShowPage(kOfferPage);
   Battle().SetState(GameState::IsPlaying);
   if (!isDie) ReturnUnderShield();
 }

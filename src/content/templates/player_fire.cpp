@@ -14,11 +14,11 @@ using namespace player_bullets;
 
 constexpr std::string_view kShellBurst = "ShellBurst";
 // The player's fire must never outshine the enemies'.
-constexpr Color kDimmed{1, 1, 1, 0.88f};
+constexpr Color kDimmed{1, 1, 1, 0.94f};
 constexpr int kWakeOrder = orders::kPlayerFire - 1;
 
-// A straight streak of light behind a bullet that does not turn. Measures are in world units.
-void AddStreak(SpriteRenderer& skin, Vec2 size, float alpha = 0.3f) {
+// A straight streak of light behind a bullet that does not turn. Measures are in the skin's units.
+void AddStreak(SpriteRenderer& skin, Vec2 size, float alpha = 0.4f) {
   auto& streak = skin.object->AddChild("Streak", {0, -size.y * 0.22f})
                      .Add<SpriteRenderer>("fx_glow", kWakeOrder);
   streak.object->SetLocalScale(size * kArtUnitsPerWorldUnit / streak.sprite->size);
@@ -44,6 +44,7 @@ Builder PlainBullet(std::string_view sprite, float hitRadius, Vec2 streak) {
   return [=](Object& object) {
     auto& bullet = object.Add<BaseBullet>();
     EquipBullet(bullet, sprite, hitRadius, orders::kPlayerFire);
+    bullet.AvatarSprite->object->SetLocalScale(Vec2(1.45f, 1.25f));
     AddStreak(*bullet.AvatarSprite, streak);
   };
 }
@@ -101,7 +102,7 @@ void BuildHomingMissile(Object& object) {
 
 void BuildSwarmMissile(Object& object) {
   BuildShotBullet(object, "missile_swarm", 0.25f, Side::Player)
-      .AvatarSprite->object->SetLocalScale(1.25f);
+      .AvatarSprite->object->SetLocalScale(1.5f);
   AddTrail(object, 0.2f, 0.3f, 0.16f);
 }
 
@@ -118,8 +119,8 @@ struct ShotBulletLook {
 constexpr ShotBulletLook kShotBullets[] = {
     {kBarrageWave, 24, "shot_wave", 1.6f, 0.75f, {1.4f, 1.1f}, true},
     {kSiegeShell, 12, "shot_siege", 1, 0.55f, {1.8f, 3.6f}, true},
-    {kPellet, 32, "shot_pellet", 1, 0.14f, {0.36f, 0.9f}},
-    {kTracer, 8, "shot_tracer", 1, 0.22f, {0.45f, 2}},
+    {kPellet, 32, "shot_pellet", 1.25f, 0.14f, {0.36f, 0.9f}},
+    {kTracer, 8, "shot_tracer", 1.25f, 0.22f, {0.45f, 2}},
     {kCrescent, 4, "shot_wave", 1, 0.5f, {1.3f, 1.1f}, true},
     {kOrb, 6, "shot_orbit", 1, 0.25f, {0.7f, 1.2f}},
 };

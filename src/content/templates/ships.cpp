@@ -24,7 +24,7 @@ namespace {
 // Only the cockpit can be hit: wings may brush bullets.
 constexpr float kHitRadius = 0.32f;
 constexpr float kShieldRadius = 1.42f;
-constexpr Vec2 kDronePoint{1.7f, -0.55f};
+constexpr Vec2 kDronePoint{1.8f, -0.6f};
 constexpr Vec2 kNose{0, 1.05f};
 constexpr int kMostMuzzles = 5;
 
