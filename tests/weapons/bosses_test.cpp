@@ -1,0 +1,156 @@
+#include "weapons/bosses/bosses.h"
+
+#include <fmt/format.h>
+
+#include "battle/game_controller.h"
+#include "battle/ship/player_aircraft.h"
+#include "battle/unit_controller.h"
+#include "data/saves/data_controller.h"
+#include "data/state/global.h"
+#include "data/tables/level_data_controller.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/world.h"
+#include "pilot/autopilot.h"
+#include "support/game_test.h"
+#include "weapons/beams/laser_beam.h"
+
+namespace ember {
+namespace {
+
+constexpr float kOverkill = 1e9;
+
+struct BossTest : GameTest {
+  static PlayerAircraft& Ship() { return *UnitController::Instance->SamplePlayer; }
+
+  Ref<BaseBoss> AwaitBoss() {
+    Ref<BaseBoss> boss;
+    EXPECT_TRUE(driver.WaitFor([&] { return boss = World::Get().FindComponent<BaseBoss>(); }, 30));
+    return boss;
+  }
+
+  // With the ship holding its fire, and out of harm's way.
+  Ref<BaseBoss> ArmedBoss(int number, std::string_view mode = "easy") {
+    EXPECT_FALSE(pilot::Play(driver, fmt::format("battle boss {} {}", number, mode)));
+    const Ref<BaseBoss> boss = AwaitBoss();
+    Ship().StopFire();
+    Ship().object->layer = Layer::Default;
+    driver.Wait(6.5f);
+    return boss;
+  }
+
+  // Strong enough for any boss, and no more than that.
+  static void Outfit(int ship) {
+    PlayerData& player = DataController::Instance->Player;
+    player.PlayerIDUsed = Global::Instance->ShipSelected = ship;
+    player.PlayerAircraftLevels[ship - 1] = 40;
+    player.PlayerClass[ship - 1] = CharacterClass::B;
+    player.hpTotal = 1e6;
+  }
+};
+
+struct LongBossFight : BossTest, testing::WithParamInterface<int> {};
+
+TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
+  for (int ship = 1; ship <= 6; ++ship) {
+    SCOPED_TRACE(fmt::format("ship {}", ship));
+    Outfit(ship);
+    const int gems = DataController::Instance->Player.TotalDiamond;
+    PLAY(fmt::format("battle boss {} easy", GetParam()));
+    const Ref<BaseBoss> boss = AwaitBoss();
+    for (int second = 0; second < 400 && !boss->IsDying(); ++second) pilot::Fly(driver, 1);
+    ASSERT_TRUE(boss->IsDying());
+    EXPECT_TRUE(boss->isPhase);
+    PLAY("until state == Win 4\n wait 6");
+    if (ship == 1) {
+      EXPECT_GT(DataController::Instance->Player.TotalDiamond, gems);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, LongBossFight, testing::Range(1, 9));
+
+TEST_F(BossTest, OneBlowInAnyPhaseRunsTheDeathSequence) {
+  for (int number = 1; number <= 8; ++number) {
+    SCOPED_TRACE(number);
+    const Ref<BaseBoss> boss = ArmedBoss(number);
+    const int blasts = Mixer::Get().TimesPlayed("Sfx_Explosion1");
+    boss->OnHit(kOverkill, false);
+    PLAY("expect state == IsPause\n wait 2\n expect state == IsPause\n until state == Win 2");
+    EXPECT_FALSE(boss);
+    EXPECT_TRUE(UnitController::Instance->lsObjInSquad.empty());
+    if (number == 5 || number == 6) {
+      EXPECT_GE(Mixer::Get().TimesPlayed("Sfx_Explosion1") - blasts, 8);
+    }
+  }
+}
+
+TEST_F(BossTest, TheDifficultyScalesTheBodyAndTheGuns) {
+  const Ref<BaseBoss> boss = ArmedBoss(1, "hell");
+  const BaseBossConfig& table = LevelDataController::Instance->ListBossConfig[0];
+  const BossModeConfig& hell = LevelDataController::Instance->lsBossConfig[0].lsBossConfig[2];
+  EXPECT_FLOAT_EQ(boss->Data.HP, hell.HpIndex * table.MainBoss.hp);
+  EXPECT_FLOAT_EQ(boss->listGun[0]->weapon->_ShotList[0]._ShotObj->dame,
+                  hell.AttackIndex * table.BossGun[0].dame);
+}
+
+TEST_F(BossTest, DestroyedGunsAreRememberedWithTheirOverkill) {
+  const Ref<BaseBoss> hive = ArmedBoss(4);
+  for (const int gun : {0, 1, 2}) {
+    driver.Wait(0.5f);
+    EXPECT_FALSE(hive->isPhase);
+    hive->listGun[gun]->OnHit(kOverkill, false);
+  }
+  driver.Step();
+  EXPECT_TRUE(hive->isPhase);
+
+  const Ref<BaseBoss> eclipse = ArmedBoss(8);
+  eclipse->listGun[0]->OnHit(kOverkill, false);
+  driver.Wait(0.5f);
+  EXPECT_TRUE(eclipse->isPhase) << "the overkill makes up for the other three";
+}
+
+TEST_F(BossTest, TheRevenantRefillsOnTheHitAfterItsHalf) {
+  const Ref<BaseBoss> boss = ArmedBoss(7);
+  boss->OnHit(boss->Data.HP * 0.6f, false);
+  EXPECT_FALSE(boss->isPhase);
+  boss->OnHit(10, false);
+  EXPECT_TRUE(boss->isPhase);
+  EXPECT_FLOAT_EQ(boss->Data.CurrentHP, boss->Data.HP - 10);
+}
+
+TEST_F(BossTest, ALaserIsOnOnlyWhileItIsShownFiring) {
+  const Ref<BaseBoss> boss = ArmedBoss(2);
+  boss->OnHit(boss->Data.HP * 0.6f, false);
+  const LaserBeam& gaze = *boss->listGun[4]->laserBeam;
+  int firing = 0;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    driver.Step();
+    firing += gaze.laserOn;
+    ASSERT_FALSE(gaze.laserOn && (gaze.isPrePair || !gaze.isStartFire)) << frame;
+  }
+  EXPECT_NEAR(firing, 2 * 3.5 * 60, 10);
+}
+
+TEST_F(BossTest, TheSameBossComesWholeTwiceInAnEndlessStage) {
+  const Wave warden{{{.ID = enemy_id::kFirstBoss, .Amount = 1}}};
+  LevelDataController::Instance->endLessModeData[0] =
+      std::make_shared<Level>(Level{.waves = {warden, warden}});
+  Outfit(1);
+  PLAY("battle endless 1 easy");
+  for (int round = 0; round < 2; ++round) {
+    const Ref<BaseBoss> boss = AwaitBoss();
+    ASSERT_TRUE(driver.WaitFor([&] { return boss->IsActive; }, 10));
+    EXPECT_FALSE(boss->isPhase);
+    EXPECT_TRUE(boss->listGun[0] && boss->listGun[0]->IsAlive());
+    boss->OnHit(boss->Data.HP * 0.6f, false);
+    driver.Wait(4);
+    EXPECT_FALSE(boss->listGun[0]);
+    boss->OnHit(kOverkill, false);
+    PLAY("expect state == IsPlaying");
+    ASSERT_TRUE(driver.WaitFor([&] { return !boss; }, 4));
+  }
+  PLAY("until state == Win 5");
+}
+
+}  // namespace
+}  // namespace ember
