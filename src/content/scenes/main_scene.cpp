@@ -1,9 +1,11 @@
 #include "content/scenes/main_scene.h"
 
+#include "content/scenes/menu/economy.h"
 #include "content/scenes/menu/hub.h"
 #include "content/scenes/menu/modes.h"
 #include "content/scenes/menu/swipe_home.h"
 #include "content/scenes/rating_page.h"
+#include "content/scenes/reveal_overlay.h"
 #include "content/scenes/shared_pages.h"
 
 namespace ember {
@@ -24,6 +26,12 @@ void BuildMainScene(Object& scene) {
   // The hangar and the cards.
 
   // Quests, shops and gifts.
+  BuildQuests(menu);
+  BuildShop(menu);
+  BuildLuckyBox(menu);
+  BuildGifts(menu);
+  BuildOlderPanels(menu);
+  AddRevealOverlay(scene);
 
   // Online play.
 }

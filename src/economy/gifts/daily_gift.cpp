@@ -3,10 +3,13 @@
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
 #include "data/shared/common.h"
-#include "engine/ui/rect_transform.h"
+#include "economy/claim_button.h"
 
 namespace ember {
 namespace {
+
+// Keeps the grey of the days to come in tune with the blue around them.
+constexpr Color kAheadTint = Color::Hex(0xa8c4ff);
 
 GameData& Progress() { return DataController::Instance->Data; }
 DailyGiftController& Holder() { return *DailyGiftController::Instance; }
@@ -67,6 +70,7 @@ void DailyGiftUI::ShowDay(int day) {
   tile.iconTick->object->SetActive(done);
   tile.iconSelected->sprite = done ? khung1 : khung2;
   tile.iconImg->look = tile.iconSelected->look = ahead ? Look::Grey : Look::Normal;
+  tile.iconImg->color = tile.iconSelected->color = ahead ? kAheadTint : kWhite;
   if (waiting) {
     todayLight->SetParent(tile.object, Keep::Local);
     todayLight->SetActive(true);
@@ -75,7 +79,7 @@ void DailyGiftUI::ShowDay(int day) {
 
 void DailyGiftUI::EnableClaim(bool enabled) {
   RewardDaily->SetEnabled(enabled);
-  RewardDaily->avatar->look = enabled ? Look::Normal : Look::Grey;
+  ShowClaimButton(*RewardDaily, enabled);
 }
 
 }  // namespace ember

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "economy/claim_button.h"
+
 namespace ember {
 
 void QuestItem::ShowEmblem(const Sprite* sprite) {
@@ -34,7 +36,7 @@ void QuestItem::ShowClaimed() {
 void QuestItem::ShowButton(bool claimable) {
   khungIcon->look = emblem->look = Look::Normal;
   button->SetActive(claimable);
-  UIButton->avatar->look = claimable ? Look::Normal : Look::Grey;
+  ShowClaimButton(*UIButton, claimable);
   UIButton->onPress.Clear();
 }
 

@@ -56,7 +56,7 @@ void ComonReward::ExposeEquip(const EquipData& equip, std::string_view kind) {
   subObject->SetActive(true);
   subObject->GetInChildren<AnimCtrl>()->PlayAnimBox(fmt::format("skin{}", equip.classEquip));
   equipInfo = equip;
-  typeInfo = std::string(kind);
+  typeInfo = kind == kWeaponKind ? kWeaponKind : kArmourKind;
 }
 
 void ComonReward::open_gift() {

@@ -56,7 +56,7 @@ class ComonReward : public Component {
   std::string currentClip;
   float clipTime_ = 0;
   EquipData equipInfo;
-  std::string typeInfo;
+  std::string_view typeInfo;
 };
 
 }  // namespace ember

@@ -11,6 +11,7 @@ namespace ember {
 namespace {
 
 constexpr int kGemsForVideo = 15;
+constexpr float kPictureHeight = 98;
 
 // The pictures of the later packs sit off centre.
 Vec2 PackPictureShift(int index, int count) {
@@ -29,6 +30,8 @@ void ShopTile::Show(const ShopConfigItem& entry, const Sprite* picture) {
   levelTxt->text = fmt::format("{} {}", entry.price, inGems ? "" : "$");
   iconImg->sprite = picture;
   iconImg->SetNativeSize();
+  // A reward icon is smaller than the shop's own pictures.
+  if (picture != nullptr) iconImg->object->SetLocalScale(kPictureHeight / picture->size.y);
 }
 
 void ShopTile::ShowUnavailable() {

@@ -215,7 +215,7 @@ MenuScene BuildHub(Object& scene) {
   data.cam = camera;
   data.giftEffect = AddGiftEffect(scene);
   data.onlineNoti = menu.badges.onlineGift;
-  data.ListNotiFunc = {menu.badges.dailyGift, menu.badges.onlineGift, menu.badges.onlineGift};
+  data.ListNotiFunc = {menu.badges.dailyGift, menu.badges.onlineGift};
   return menu;
 }
 

@@ -1,0 +1,67 @@
+#include "content/scenes/menu/economy.h"
+#include "economy/shop/shop_controller.h"
+
+namespace ember {
+namespace {
+
+constexpr Vec2 kTileSize{164, 234};
+
+struct GroupLook {
+  std::string caption;
+  std::vector<std::string_view> pictures;
+  std::string footnote;
+};
+
+ShopTile& AddShopTile(Object& group) {
+  const ButtonWidget widget = AddTile(group, "Tile", "card", place::Centre(kTileSize));
+  Object& card = *widget.face.object;
+  auto& tile = widget.object.Add<ShopTile>();
+  tile.button = widget.button;
+  tile.nameTxt = AddText(card, "", place::AcrossTop(10, 28, 8));
+  tile.glow = AddGlow(card, place::Top(8, {170, 170}), theme::kCyan.WithAlpha(0.4f)).object;
+  tile.iconImg = AddImage(card, "Gold", place::Top(42, {128, 104}));
+  tile.descTxt =
+      AddText(card, "", place::AcrossBottom(62, 24, 8), {.size = 18, .color = theme::kGold});
+  tile.iconSelected = AddImage(card, "button_secondary", place::AcrossBottom(12, 46, 12));
+  Object& plate = *tile.iconSelected->object;
+  tile.levelTxt = AddText(plate, "", place::Fill({8, 2, 8, 6}), {.size = 22});
+  tile.levelTxt->shadow = {0, -1.5f};
+  tile.iconTick = AddImage(plate, "Diamond", place::Left(12, {30, 30}, 2));
+  return tile;
+}
+
+}  // namespace
+
+void BuildShop(MenuScene& menu) {
+  auto [screen, content] = AddHubPanel<ShopController>(menu, "ShopUI", PanelRoom::UnderTabs);
+  menu.hub.ShopUI = screen;
+  screen.itemPrebs = AddShopTile;
+  screen.ButtonOnClick = GetSprite("tab_selected");
+  screen.ButtonUnClick = GetSprite("tab");
+  screen.unavailable = AddUnavailableNotice(content, "The shop");
+
+  const GroupLook groups[] = {{"Gems",
+                               {"shop_gem_0", "shop_gem_2", "shop_gem_5"},
+                               "Gems are earned from videos, quests, gifts and lucky boxes."},
+                              {"Items", {"shop_gold_1", "shop_gold_2", "shop_gold_3"}, ""},
+                              {"Packs",
+                               {"shop_pack_normal", "shop_pack_pro", "shop_pack_drone"},
+                               "Nothing in Emberwake is sold for money."}};
+  for (int i = 0; i < ShopController::kGroupCount; ++i) {
+    const GroupLook& look = groups[i];
+    ShopController::GroupPage& group = screen.lsContent[i];
+    group.button = AddStripTab(menu.shopTop, look.caption, i, ShopController::kGroupCount)
+                       .OnPress(screen, [shop = &screen, i] { shop->OnClickBuyGold(i); })
+                       .face;
+    const ScrollWidget grid =
+        AddScrollGrid(content, look.caption + "Page", place::Fill({.top = 6}), kTileSize);
+    group.page = grid.view.object;
+    group.tiles = grid.content;
+    for (const std::string_view picture : look.pictures)
+      group.pictures.push_back(GetSprite(picture));
+    AddText(*group.page, look.footnote, place::AcrossTop(kTileSize.y + 30, 56, 60),
+            {.color = theme::kMuted, .bold = false});
+  }
+}
+
+}  // namespace ember
