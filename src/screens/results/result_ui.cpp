@@ -206,6 +206,7 @@ Routine ResultUI::OfferDoubleGold() {
   Global& global = *Global::Instance;
   SimplePopup& question = *Battle().gameUI->messPopup;
   isDoubleGoldOn = true;
+  global.isWatchAdsForGold = false;  // An earlier battle may have been left while it waited.
   UIServer::main->ShowCurrentPage(kOfferPage);
   question.ShowUp("Do you want to double gold ?", true, false);
   question.SetOnButtonYes(*this, &ResultUI::AcceptDoubleGold);

@@ -11,6 +11,7 @@
 #include "content/widgets/kit.h"
 #include "data/state/global.h"
 #include "engine/motion/clip.h"
+#include "engine/motion/tween.h"
 #include "screens/hud/digital_clock.h"
 #include "screens/hud/game_ui.h"
 #include "screens/hud/touch_hint.h"
@@ -185,6 +186,16 @@ void AddTouchHint(Object& canvas) {
   });
 }
 
+// The result has the screen to itself, and nothing can pause its coming.
+void LeaveWhenDecided(Object& canvas, GameController& controller) {
+  constexpr float kFadeTime = 0.5f;
+  auto& group = canvas.Add<CanvasGroup>();
+  controller.onDecided.Add(group, [&group] {
+    group.blocksTouches = false;
+    TweenFade(group, 0, kFadeTime);
+  });
+}
+
 }  // namespace
 
 void AddBattleInterface(Object& scene, GameController& controller) {
@@ -199,6 +210,7 @@ void AddBattleInterface(Object& scene, GameController& controller) {
   AddTouchHint(canvas);
   hud.txtReady = AddReadySign(canvas);
   hud.BossStartUI = AddBossWarning(canvas);
+  LeaveWhenDecided(canvas, controller);
   controller.gameUI = hud;
 
   // The page of a boss fight shows nothing: its banner is the HUD's, as endless stages need it too.

@@ -142,8 +142,8 @@ void AddMissionRows(Object& card, ResultUI& result, GameType type) {
                            {"Keep 80% of your hull", "icon_health", "Gold"}};
 
   const bool isEndless = type == GameType::Endless;
-  result.barOn = GetSprite("tab_selected");
-  result.barOff = GetSprite("button_disabled");
+  result.barOn = GetSprite("mission_met");
+  result.barOff = GetSprite("mission_missed");
   for (size_t mission = 0; mission < ResultUI::kMissions; ++mission) {
     const Row& row = kRows[mission];
     Image& bar = AddImage(card, "panel_inset", Band(44));
@@ -185,10 +185,10 @@ void AddOfferPage(UIServer& pages, GameUI& hud) {
   hud.messPopup = popup;
 
   Object& dial = AddRect(dialog.body, "Countdown", place::Bottom(14, Vec2(132)));
-  AddGlow(dial, place::FillWithin(-70), theme::kEmber.WithAlpha(0.35f));
+  AddGlow(dial, place::FillWithin(-70), theme::kCyan.WithAlpha(0.35f));
   AddImage(dial, "disc", place::Fill());
   AddImage(dial, "ring_track", place::Fill());
-  Image& ring = AddImage(dial, "ring", place::Fill(), theme::kEmber);
+  Image& ring = AddImage(dial, "ring", place::Fill());
   ring.fillMethod = FillMethod::Clockwise;
   hud.txtTimeRelife = AddText(dial, "", place::Fill(), {.size = 60});
   auto& player = dial.Add<ClipPlayer>();
