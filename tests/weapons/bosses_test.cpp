@@ -38,13 +38,12 @@ struct BossTest : GameTest {
     return boss;
   }
 
-  // Strong enough for any boss, and no more than that.
+  // Strong enough for any boss in the end, and too weak to skip a phase.
   static void Outfit(int ship) {
     PlayerData& player = DataController::Instance->Player;
     player.PlayerIDUsed = Global::Instance->ShipSelected = ship;
     player.PlayerAircraftLevels[ship - 1] = 40;
     player.PlayerClass[ship - 1] = CharacterClass::B;
-    player.hpTotal = 1e6;
   }
 };
 
@@ -57,7 +56,10 @@ TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
     const int gems = DataController::Instance->Player.TotalDiamond;
     PLAY(fmt::format("battle boss {} easy", GetParam()));
     const Ref<BaseBoss> boss = AwaitBoss();
-    for (int second = 0; second < 400 && !boss->IsDying(); ++second) pilot::Fly(driver, 1);
+    for (int second = 0; second < 400 && !boss->IsDying(); ++second) {
+      Ship().Data.CurrentHP = Ship().Data.HP;
+      pilot::Fly(driver, 1);
+    }
     ASSERT_TRUE(boss->IsDying());
     EXPECT_TRUE(boss->isPhase);
     PLAY("until state == Win 4\n wait 6");

@@ -14,7 +14,7 @@
 namespace ember {
 namespace {
 
-constexpr Vec2 kBarPlace{0, 7.45f};
+constexpr Vec2 kBarPlace{0, 7.25f};
 constexpr Vec2 kBarSize{340, 16};  // In art units.
 constexpr float kGunHitRadius = 0.55f;
 
