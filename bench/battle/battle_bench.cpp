@@ -31,8 +31,11 @@ class Barrage : public Component {
     constexpr std::string_view kBolt = "BenchBolt";
     const Template& bolt = Engine::Get().Catalog().AddTemplate(
         kBolt, [](Object& bullet) { BuildShotBullet(bullet, "shot_bolt", 0.1f, Side::Player); });
-    ObjectPool::instance().startupPools.push_back({wanted_ / 2, &bolt});
-    ObjectPool::CreatePool(bolt, wanted_ / 2);
+    ObjectPool::instance().startupPools.push_back({wanted_, &bolt});
+    ObjectPool::CreatePool(bolt, wanted_);
+    // No level needs this many, so the pool is grown here, and not at some late peak of the run.
+    for (int i = 0; i < wanted_; ++i) ObjectPool::Spawn(enemy_bullets::kOrb);
+    ObjectPool::RecycleAll(enemy_bullets::kOrb);
     rising_ = AddShot<VlyLinearShot>(AddShotCtrl(*object, Vec2(0), Side::Player),
                                      {.bullet = kBolt, .damage = 1});
     falling_ = AddShot<VlyLinearShot>(AddShotCtrl(*object, Vec2(0), Side::Enemy),
@@ -101,6 +104,27 @@ void CrowdedFrame(benchmark::State& state) {
   state.counters["batches"] = Screenshot::Take().batches;
 }
 BENCHMARK(CrowdedFrame)->Arg(2000)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+// An ordinary level from a cold start, with a ship that sits still. Frames with a kill are left
+// out, because they save.
+void PlainLevel(benchmark::State& state) {
+  pilot::Driver driver({});
+  pilot::EnterBattle(driver, GameType::Campaign, 2, GameMode::Easy);
+  const UnitController& units = *UnitController::Instance;
+  driver.WaitFor([&units] { return !units.lsObjInSquad.empty(); }, 10);
+  units.SamplePlayer->Data.HP = units.SamplePlayer->Data.CurrentHP = kImmortal;
+
+  const GameSet& tally = GameController::Instance->Game;
+  int allocatingFrames = 0;
+  for (auto _ : state) {
+    const int score = tally.Score;
+    const AllocationCounter allocations;
+    Engine::Get().Step();
+    allocatingFrames += allocations.Count() > 0 && tally.Score == score;
+  }
+  state.counters["allocating frames"] = allocatingFrames;
+}
+BENCHMARK(PlainLevel)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 // From the end of one battle to the first frame of the next, without the decoding of its pictures.
 void OpenBattle(benchmark::State& state) {

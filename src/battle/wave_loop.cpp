@@ -88,9 +88,8 @@ Routine GameController::RanDomWave() {
     // The page would close a revive offer.
     if (!Ship().isDie) UIServer::main->ShowPage("BossUI");
     co_await AnnounceBoss();
-    StartBoss();
-    // Its death scene wins the battle, unless it is missing or one blow kills it outright.
-    while (!units.lsObjInSquad.empty() && !IsDecided()) co_await NextFrame();
+    // From here on it is the boss's death, or the ship's, that decides.
+    if (StartBoss() != nullptr) co_return;
   }
   co_await JudgeLastWave();
 }
@@ -146,10 +145,7 @@ Routine GameController::PlayEndlessBoss(int enemyId) {
   co_await AnnounceBoss();
   const Ref<BaseEnemy> boss = StartBoss(BossName(enemyId - enemy_id::kFirstBoss + 1));
   isBossEndless = false;
-  // A boss that one blow kills outright leaves the field without its death scene.
-  while (isStartBossInEndlessMode && boss && ObjectPool::IsSpawned(*boss->object)) {
-    co_await NextFrame();
-  }
+  while (isStartBossInEndlessMode && boss) co_await NextFrame();
   isStartBossInEndlessMode = false;
 }
 

@@ -92,9 +92,10 @@ TEST_F(WaveLoopTest, TheBossFollowsTheLullAndTheWarningAndItsEndDecidesTheBattle
   driver.Wait(5.9f);
   EXPECT_EQ(EnemyCount(), 0u);
   driver.Wait(6);
-  ASSERT_EQ(EnemyCount(), 1u);
+  ASSERT_GT(EnemyCount(), 1u);
   EXPECT_EQ(Enemy().object->name, "Boss01");
 
+  Kill(Enemy(1));  // One of its guns, which must not cost the star.
   Kill(Enemy());
   EXPECT_TRUE(Reaches(GameState::Win, 5));
   EXPECT_EQ(Game().EnemyPlayerKill, Game().AllEnemyCount);

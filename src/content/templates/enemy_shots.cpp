@@ -21,9 +21,9 @@ struct BulletKind {
 constexpr BulletKind kBulletKinds[] = {
     {kPellet, "bullet_orb_small", 4, 96},   {kOrb, "bullet_orb", 6, 128},
     {kLargeOrb, "bullet_orb_large", 9, 32}, {kHugeOrb, "bullet_orb_huge", 16, 8},
-    {kNeedle, "bullet_needle", 3.5f, 32},   {kDiamond, "bullet_diamond", 6, 64},
+    {kNeedle, "bullet_needle", 3.5f, 96},   {kDiamond, "bullet_diamond", 6, 96},
     {kArrow, "bullet_arrow", 6, 48},        {kStar, "bullet_star", 8, 48},
-    {kRing, "bullet_ring", 10, 48},         {kRocket, "bullet_rocket", 7, 24},
+    {kRing, "bullet_ring", 10, 128},        {kRocket, "bullet_rocket", 7, 96},
 };
 
 constexpr float kUsualSpeed = 5;

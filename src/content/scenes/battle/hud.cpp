@@ -100,7 +100,7 @@ struct SkillButton {
   Image& icon;
 };
 
-// Its picture is grey while the ring fills, and it glows once that is full.
+// Its picture is dim while the ring fills, and it glows once that is full.
 SkillButton AddSkillButton(Object& canvas, std::string name, const Placement& placement) {
   constexpr float kBreath = 1.6f;
   const ButtonWidget widget = AddTile(canvas, std::move(name), "disc", placement);
@@ -115,7 +115,8 @@ SkillButton AddSkillButton(Object& canvas, std::string name, const Placement& pl
 
   Animate(face, kBreath, [&glow, &icon, &charge](float time) {
     const bool isReady = charge.fillAmount == 1;
-    icon.look = isReady ? Look::Normal : Look::Grey;
+    // Not Look::Grey, which would cost the battle a second copy of a whole texture.
+    icon.color = isReady ? kWhite : Color::Hex(0x8892b0);
     glow.color.a = isReady ? Lerp(0.3f, 0.7f, Pulse(time, kBreath)) : 0;
   });
   return {widget, charge, icon};
