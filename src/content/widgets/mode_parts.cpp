@@ -41,7 +41,7 @@ std::vector<ButtonWidget> AddDifficultyRow(Object& parent, const Placement& plac
     cards.push_back(card);
 
     // Beside the card and not in it, or the touches that it catches would reach the button.
-    Object& cover = *AddImage(row, "card", column, Color{0.5f, 0.5f, 0.6f, 0.74f}).object;
+    Object& cover = *AddImage(row, "card", column, Color{0.5f, 0.5f, 0.6f, 0.58f}).object;
     covers.modeCover[mode] = cover;
     covers.modeClock[mode] = AddImage(cover, "lock", place::Top(16, Vec2(42))).object;
   }
@@ -55,6 +55,11 @@ std::vector<Ref<RewardItem>> AddRewardRow(Object& parent, const Placement& place
     items.emplace_back(AddRewardSlot(row, place::Centre(Vec2(RectOf(row).Size().y))));
   }
   return items;
+}
+
+Object& AddShowcase(Object& content, float controlsHeight) {
+  Object& room = AddRect(content, "Room", place::Fill({.bottom = controlsHeight}));
+  return AddRect(room, "Showcase", place::Across(0, 400));
 }
 
 PagingArrows AddPagingArrows(Object& parent) {

@@ -22,6 +22,10 @@ std::vector<ButtonWidget> AddDifficultyRow(Object& parent, const Placement& plac
 // Hidden slots leave no gap, and the rest stay in the middle.
 std::vector<Ref<RewardItem>> AddRewardRow(Object& parent, const Placement& placement, int slots);
 
+// Where a mode's panel shows its boss or its stage: a band in the middle of the room that is left
+// above its controls.
+Object& AddShowcase(Object& content, float controlsHeight);
+
 // The arrows at the sides of something that is paged through, named "Previous" and "Next".
 struct PagingArrows {
   ButtonWidget previous;

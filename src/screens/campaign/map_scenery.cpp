@@ -13,8 +13,8 @@ namespace {
 constexpr int kSamplesPerSegment = 100;
 constexpr double kPulseSpeed = 4;      // Radians in a second.
 constexpr double kPulseStagger = 0.7;  // Radians from one dot to the next.
-constexpr float kPulseGrowth = 0.2f;
-constexpr float kUnlitSize = 0.7f;
+constexpr float kPulseGrowth = 0.25f;
+constexpr float kLitSize = 1.3f;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void RouteDots::Draw(Painter& painter, const Affine& toScreen, Color tint) {
     if (!near.Contains(dots_[i].position)) continue;
     const bool lit = dots_[i].leadsTo <= map->lastLevel;
     const double phase = Time::Now() * kPulseSpeed - static_cast<double>(i) * kPulseStagger;
-    const float size = lit ? 1 + kPulseGrowth * static_cast<float>(std::sin(phase)) : kUnlitSize;
+    const float size = lit ? kLitSize + kPulseGrowth * static_cast<float>(std::sin(phase)) : 1;
     const Affine at = Affine::From(dots_[i].position, 0, Vec2(size / kArtUnitsPerWorldUnit));
     painter.DrawStretched(*dot, worldToScreen * at, dot->Bounds(), {(lit ? travelled : ahead) * tint});
   }

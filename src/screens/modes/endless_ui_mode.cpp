@@ -78,6 +78,7 @@ void EndLessUIMode::Slide() {
 void EndLessUIMode::SetUp() {
   for (int stage = 0; stage < kStageCount; ++stage) {
     lsPlane[stage]->color = IsOpen(stage) ? kWhite : kBlack;
+    lsTitle[stage]->SetActive(stage == planeIndex);
   }
   const bool open = IsOpen(planeIndex);
   GoButton->avatar->look = open ? Look::Normal : Look::Grey;

@@ -23,6 +23,7 @@ class EndLessUIMode : public BaseScreenUI {
   static constexpr std::array<float, kStageCount> kStripPositions = {0, -379, -739, -1131, -1496};
 
   std::array<Ref<Image>, kStageCount> lsPlane;
+  std::array<Ref<Object>, kStageCount> lsTitle;
   Ref<Object> contentTrans;
   Ref<Object> textCover;  // The notice on a locked stage, with a text below it.
   Ref<UIButtonSimple> GoButton;

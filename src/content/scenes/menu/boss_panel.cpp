@@ -33,7 +33,7 @@ Object& AddBoss(Object& lair, int index) {
 }
 
 void AddLair(Object& content, BossModeUI& screen) {
-  Object& lair = AddRect(content, "Lair", place::Fill({.bottom = kControlsBottom + kControlsSize.y}));
+  Object& lair = AddShowcase(content, kControlsBottom + kControlsSize.y);
   AddRays(lair, place::Centre(Vec2(520), {0, -22}), theme::kBad.WithAlpha(0.3f));
   AddGlow(lair, place::Centre({640, 520}, {0, -22}), Color::Hex(0xff3b4e, 0.6f));
   for (int index = 0; index < kBossCount; ++index) screen.lsBoss.emplace_back(AddBoss(lair, index));

@@ -26,7 +26,7 @@ constexpr int kSectorCount = static_cast<int>(kSectors.size());
 constexpr std::array<float, kLevelsPerSector> kSwing = {-20, 115, 10, -125, -25,
                                                         105, 0,   125, 15,  -115};
 constexpr float kLevelStep = 146;
-constexpr float kSectorHeight = kLevelsPerSector * kLevelStep + 190;
+constexpr float kSectorHeight = kLevelsPerSector * kLevelStep + 230;
 constexpr float kBannerDrop = 150;  // Below a sector's first level.
 constexpr float kRoomBelow = 330;
 constexpr float kRoomAbove = 400;
@@ -101,12 +101,12 @@ void AddBanner(Object& map, int sector) {
 }
 
 void AddBossPortrait(Object& map, int sector) {
-  const Vec2 beside{75, (kLevelsPerSector - 1) * kLevelStep + 45};
+  const Vec2 beside{80, (kLevelsPerSector - 1) * kLevelStep + 60};
   Object& lair = map.AddChild("Boss", InSector(sector, beside));
   AddGlow(lair, Around(380), theme::kBad.WithAlpha(0.4f));
   Image& portrait = AddImage(lair, fmt::format("boss_portrait{}", sector + 1), Around(230));
   AddHover(*portrait.object, 6, 4);
-  AddText(lair, BossModeUI::BossName(sector), place::Centre({200, 26}, {0, 104}),
+  AddText(lair, BossModeUI::BossName(sector), place::Centre({200, 26}, {0, -104}),
           {.color = theme::kBad, .outlined = true});
 }
 
@@ -159,8 +159,8 @@ void AddRoute(LevelsMap& levels) {
   auto& dots = levels.object->AddChild("Route").Add<RouteDots>();
   dots.map = levels;
   dots.dot = GetSprite("map_dot");
-  dots.ahead = theme::kMuted.WithAlpha(0.75f);
-  dots.spacing = 0.34f;
+  dots.ahead = theme::kText.WithAlpha(0.55f);
+  dots.spacing = 0.32f;
 }
 
 WaypointsMover& AddMarker(Object& map, PathMap& path) {

@@ -20,32 +20,40 @@ constexpr std::array<StageLook, EndLessUIMode::kStageCount> kStages = {{
     {"Event Horizon", Color::Hex(0xa56bff)},
 }};
 
+constexpr float kStageDrop = -20;  // Leaves room for the title.
 constexpr Vec2 kRowSize{508, 120};
 constexpr float kRowsBottom = 96;
 constexpr float kRowStep = kRowSize.y + theme::kGap;
 
 Image& AddStage(Object& strip, int stage) {
   const float x = -EndLessUIMode::kStripPositions[stage];
-  Object& spot = AddRect(strip, "Stage", place::Centre(Vec2(0), {x, -22}));
+  Object& spot = AddRect(strip, "Stage", place::Centre(Vec2(0), {x, kStageDrop}));
   AddGlow(spot, place::Centre(Vec2(520)), kStages[stage].light.WithAlpha(0.55f));
   Image& world = AddImage(spot, fmt::format("stage_{}", stage), place::Centre(Vec2(300)));
   AddHover(*world.object, 5, 5);
-  // The captions shrink with the picture as it slides out of sight.
-  AddText(*world.object, std::string(kStages[stage].name), place::Top(-62, {320, 46}),
-          {.size = 38, .outlined = true});
-  AddText(*world.object, fmt::format("Stage {} / {}", stage + 1, kStages.size()),
-          place::Top(-18, {320, 24}), {.size = 18, .color = theme::kMuted});
   return world;
+}
+
+Object& AddTitle(Object& window, int stage) {
+  Object& title = AddRect(window, "Title");
+  AddText(title, std::string(kStages[stage].name), place::AcrossTop(10, 46),
+          {.size = 38, .outlined = true});
+  AddText(title, fmt::format("Stage {} / {}", stage + 1, kStages.size()), place::AcrossTop(54, 24),
+          {.size = 18, .color = theme::kMuted});
+  return title;
 }
 
 void AddStages(Object& content, EndLessUIMode& screen) {
   const float bottom = kRowsBottom + EndLessUIMode::kMissionsPerStage * kRowStep;
-  Object& window = AddRect(content, "Stages", place::Fill({.bottom = bottom}));
+  Object& window = AddShowcase(content, bottom);
   screen.contentTrans = AddRect(window, "Strip", place::Centre(Vec2(0)));
   for (int stage = 0; stage < EndLessUIMode::kStageCount; ++stage) {
     screen.lsPlane[stage] = AddStage(*screen.contentTrans, stage);
+    screen.lsTitle[stage] = AddTitle(window, stage);
   }
-  screen.textCover = AddLockNotice(window);
+  screen.textCover = AddRect(window, "Locked");
+  AddLockNotice(*screen.textCover);
+  AddImage(*screen.textCover, "lock", place::Centre(Vec2(72), {0, kStageDrop}), theme::kMuted);
 
   const auto [previous, next] = AddPagingArrows(window);
   screen.preBtn = previous.OnPress(screen, &EndLessUIMode::OnButtonPre).object;

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "data/saves/data_controller.h"
+#include "data/state/global.h"
+#include "data/tables/level_data_controller.h"
+#include "engine/core/world.h"
+#include "screens/campaign/level_info_popup.h"
+#include "screens/campaign/levels_map.h"
+#include "screens/campaign/map_camera.h"
+#include "screens/campaign/select_level_popup.h"
+#include "screens/modes/endless_ui_mode.h"
+#include "screens/pages/ui_server.h"
+#include "support/game_test.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+class CampaignTest : public GameTest {
+ protected:
+  static GameData& Progress() { return DataController::Instance->Data; }
+  static LevelsMap& Map() { return *LevelsMap::Instance; }
+  static Camera& View() { return *Camera::Main(); }
+  static float Height() { return View().Position().y; }
+
+  void ClearLevels(int count) {
+    for (int row = 0; row < count; ++row) Progress().EasyStar[row][0] = 1;
+    driver.Restart();
+    driver.Wait(0.5f);
+  }
+
+  static std::vector<std::string> ShownRewards() {
+    std::vector<std::string> amounts;
+    for (const auto& slot : World::Get().FindComponent<SelectLevelPopup>()->rewardItems) {
+      if (slot->object->ActiveSelf()) amounts.push_back(slot->numberTxt->text);
+    }
+    return amounts;
+  }
+};
+
+TEST_F(CampaignTest, StarsOfAnyDifficultyCountAndOpenTheNextLevel) {
+  Progress().EasyStar[0] = {1, 0, 1};
+  Progress().HardStar[0] = {1, 0, 0};
+  Progress().HellStar[38] = {1, 0, 0};
+  ClearLevels(0);
+
+  EXPECT_EQ(Map().GetLevel(1)->SolidStars->text, "3");
+  EXPECT_FALSE(Map().GetLevel(2)->IsLocked);
+  EXPECT_TRUE(Map().GetLevel(3)->IsLocked);
+  EXPECT_EQ(Map().CharacterLevel->Number, 40);
+  EXPECT_NEAR(Height(), Map().GetLevel(40)->Position().y, 1e-3);
+}
+
+TEST_F(CampaignTest, TheMapFollowsTheFingerGlidesAndStopsAtItsEnds) {
+  ClearLevels(40);
+  const Vec2 grabbed = View().ScreenToWorld({270, 600});
+  driver.Drag({270, 600}, {330, 400}, 0.3f);
+  EXPECT_NEAR(View().WorldToScreen(grabbed).y, 400, 0.5);
+  const float released = Height();
+  driver.Wait(2);
+  EXPECT_GT(Height(), released + 1);
+  EXPECT_EQ(View().Position().x, 0);
+
+  const Rect bounds = World::Get().FindComponent<MapCamera>()->Bounds;
+  Input::Get().ReportWheel(200);
+  driver.Wait(2);
+  EXPECT_NEAR(View().View().max.y, bounds.max.y, 1e-3);
+  Input::Get().ReportWheel(-200);
+  driver.Wait(2);
+  EXPECT_NEAR(View().View().min.y, bounds.min.y, 1e-3);
+}
+
+TEST_F(CampaignTest, TouchesThatBelongToAPageOrAnotherPanelLeaveTheMapStill) {
+  ClearLevels(2);
+  PLAY("tap Level 3\n wait 0.5");
+  const float height = Height();
+  driver.Finger(TouchPhase::Began, {10, 700});
+  PLAY("wait 0.1\n key Escape\n wait 0.5\n expect page == default");
+  driver.Finger(TouchPhase::Moved, {10, 300});
+  driver.Step();
+  driver.Finger(TouchPhase::Ended, {10, 300});
+  PLAY("wait 0.5\n tap Boss\n drag 270 250 270 450 0.2\n tap Campaign\n wait 1");
+  EXPECT_EQ(Height(), height);
+
+  PLAY("drag 270 250 270 450 0.2");
+  EXPECT_GT(Height(), height);
+}
+
+TEST_F(CampaignTest, WithoutConfirmationTheMarkerWalksToTheLevelBeforeItsPopupOpens) {
+  for (const bool curved : {true, false}) {
+    ClearLevels(2);
+    Map().IsConfirmationEnabled = false;
+    Map().TranslationType = TranslationType::Walk;
+    Map().WaypointsMover->Path->IsCurved = curved;
+
+    LevelsMap::OnLevelSelected(4);  // Locked.
+    LevelsMap::OnLevelSelected(1);
+    LevelsMap::OnLevelSelected(2);  // Dropped, because the marker is on its way.
+    PLAY("wait 0.2\n expect page == default\n until page == SelectLevel_Popup 2");
+    EXPECT_EQ(Global::Instance->Level(), 1);
+    EXPECT_EQ(Map().CharacterLevel->Number, 1);
+    EXPECT_LT(glm::distance(Map().WaypointsMover->Position(), Map().GetLevel(1)->Position()), 0.2f);
+  }
+}
+
+TEST_F(CampaignTest, ThePopupShowsWhatAWinGrants) {
+  ClearLevels(1);
+  PLAY("tap Level 1");
+  LevelDataController& tables = *LevelDataController::Instance;
+  tables.modeLevel.z[1] = 3;
+  tables.modeLevel.n[1] = 1.25f;
+  tables.modeLevel.o[1] = 2;
+  auto level = std::make_shared<Level>();
+  level->Reward = {{RewardKind::Gems, 7, "Diamond"}, {RewardKind::ShipPieces, 4, "Piece1"}};
+  tables.levelData = level;
+
+  PLAY("tap Hard");
+  EXPECT_THAT(ShownRewards(), ElementsAre("3000", "12", "7", "8"));
+  Progress().HardStar[0][0] = 1;
+  PLAY("tap Hard");
+  EXPECT_THAT(ShownRewards(), ElementsAre("250", "2"));
+}
+
+TEST_F(CampaignTest, TheSupplyDialogSellsItemsAndTrialFlightsForGold) {
+  PLAY(R"(wait 0.5
+          set Player.TotalCoin 3801
+          set Player.SpecialItems.0 0
+          set Player.SpecialItems.1 0
+          set Player.SpecialItemsUsed.1 1)");
+  UIServer::main->ShowPage("LevelInfoPopup");
+  PLAY(R"(tap Trial flight
+          expect Player.SpecialItems.1 == 1
+          tap Trial ship 6
+          tap Yes
+          expect Player.TotalCoin == 801
+          tap Supply 1
+          tap Yes
+          expect Player.TotalCoin == 1
+          expect Player.SpecialItemsUsed.0 == 1
+          tap Trial ship 6
+          expect Player.NumberOfTryShip.5 == 1
+          tap Trial ship 2
+          tap Yes
+          see Your golds are not enough
+          tap OK
+          expect page == LevelInfoPopup)");
+}
+
+TEST_F(CampaignTest, EndlessMissionsCountEnemiesAndKeepTheBestWave) {
+  for (const int number : {15, 12}) {
+    EndLessUIMode::CheckMission(2, number);
+    EndLessUIMode::CheckMission(3, number);
+  }
+  EXPECT_EQ(Progress().EndLessMission[1].process, 0);
+  EXPECT_EQ(Progress().EndLessMission[2].process, 27);
+  EXPECT_EQ(Progress().EndLessMission[3].process, 15);
+}
+
+}  // namespace
+}  // namespace ember
