@@ -26,15 +26,15 @@ void QuestItem::ShowCounting() { ShowButton(false); }
 
 void QuestItem::ShowClaimed() {
   ShowButton(false);
-  khungIcon->look = emblem->look = Look::Grey;
-  iconButton->sprite = GetSprite("tick");
+  if (khungIcon) khungIcon->look = emblem->look = Look::Grey;
+  if (iconButton) iconButton->sprite = GetSprite("tick");
   txtButton->text = "Claimed";
   processBar->fillAmount = 0;
   process->text.clear();
 }
 
 void QuestItem::ShowButton(bool claimable) {
-  khungIcon->look = emblem->look = Look::Normal;
+  if (khungIcon) khungIcon->look = emblem->look = Look::Normal;
   button->SetActive(claimable);
   ShowClaimButton(*UIButton, claimable);
   UIButton->onPress.Clear();

@@ -12,6 +12,7 @@ namespace ember {
 
 class QuestItem : public Component {
  public:
+  // An endless mission has `item` in place of these three, and no icon on its button.
   Ref<Image> icon;       // Of the reward.
   Ref<Image> khungIcon;  // Its frame.
   Ref<Image> emblem;     // Of the task. Starts hidden.

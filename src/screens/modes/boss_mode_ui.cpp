@@ -4,6 +4,7 @@
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
+#include "economy/claim_button.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/modes/reward_list.h"
@@ -34,7 +35,8 @@ void StartBattle() {
 }  // namespace
 
 std::string BossModeUI::BossName(int bossIndex) {
-  if (bossIndex >= kTranslatedBosses) return std::string(kLaterBosses[bossIndex - kTranslatedBosses]);
+  if (bossIndex >= kTranslatedBosses)
+    return std::string(kLaterBosses[bossIndex - kTranslatedBosses]);
   return Global::Instance->currentLanguage.Text(fmt::format("boss{}_name", bossIndex + 1));
 }
 
@@ -93,7 +95,7 @@ void BossModeUI::SetUp(int bossIndex) {
 void BossModeUI::ShowLock(int bossIndex) {
   const bool open = IsOpen(bossIndex);
   lsBoss[bossIndex]->GetInChildren<Renderer>()->color = open ? kWhite : kBlack;
-  btnGo->avatar->look = open ? Look::Normal : Look::Grey;
+  ShowClaimButton(*btnGo, open);
   BossCover->SetActive(!open);
   BossCover->GetInChildren<Text>()->text =
       fmt::format("Pass level {} in Campain Mode ", LevelOfBoss(bossIndex));

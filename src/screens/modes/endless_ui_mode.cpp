@@ -9,6 +9,7 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
+#include "economy/claim_button.h"
 #include "economy/quests/quest_item.h"
 #include "engine/motion/tween.h"
 #include "screens/boot/loading_scene.h"
@@ -81,7 +82,7 @@ void EndLessUIMode::SetUp() {
     lsTitle[stage]->SetActive(stage == planeIndex);
   }
   const bool open = IsOpen(planeIndex);
-  GoButton->avatar->look = open ? Look::Normal : Look::Grey;
+  ShowClaimButton(*GoButton, open);
   textCover->SetActive(!open);
   textCover->GetInChildren<Text>()->text =
       fmt::format("You need {} star to open this level ! ", lsTargetStar[planeIndex]);
@@ -101,7 +102,6 @@ void EndLessUIMode::ShowMission(int row) {
   const std::optional<Tier> tier = CurrentTier(mission);
   if (!tier) {
     ShowRewards(view.item, {});
-    view.processBar->fillAmount = 1;
     return view.ShowClaimed();
   }
   const int count = ProgressOf(mission).process;

@@ -65,7 +65,8 @@ QuestItem& AddMission(Object& content, int index) {
     return place::AcrossTop(top, height).Inset({.left = 18, .right = 268});
   };
   const auto below = static_cast<float>(EndLessUIMode::kMissionsPerStage - 1 - index);
-  Object& panel = AddPanel(content, "Mission", place::Bottom(kRowsBottom + below * kRowStep, kRowSize));
+  Object& panel =
+      AddPanel(content, "Mission", place::Bottom(kRowsBottom + below * kRowStep, kRowSize));
   auto& row = panel.Add<QuestItem>();
   row.button = AddClaimLight(panel);
   row.name = AddText(panel, "", line(10, 26), {.align = HAlign::Left});
@@ -77,11 +78,12 @@ QuestItem& AddMission(Object& content, int index) {
 
   row.item = {AddRewardSlot(panel, place::Right(190, {68, 80})),
               AddRewardSlot(panel, place::Right(118, {68, 80}))};
-  row.khungIcon = row.item[0]->object->Get<Image>();
 
-  const ButtonWidget claim = AddButton(
-      panel, "Claim", place::Right(12, {100, theme::kButtonHeight}),
-      {.accent = Accent::Primary, .textSize = 20, .name = fmt::format("Claim mission {}", index + 1)});
+  const ButtonWidget claim =
+      AddButton(panel, "Claim", place::Right(12, {100, theme::kButtonHeight}),
+                {.accent = Accent::Primary,
+                 .textSize = 20,
+                 .name = fmt::format("Claim mission {}", index + 1)});
   row.UIButton = claim.button;
   row.txtButton = claim.caption;
   return row;
