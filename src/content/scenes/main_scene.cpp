@@ -1,6 +1,8 @@
 #include "content/scenes/main_scene.h"
 
 #include "content/scenes/menu/economy.h"
+#include "content/scenes/menu/hangar/cards.h"
+#include "content/scenes/menu/hangar/hangar.h"
 #include "content/scenes/menu/hub.h"
 #include "content/scenes/menu/modes.h"
 #include "content/scenes/menu/swipe_home.h"
@@ -24,6 +26,8 @@ void BuildMainScene(Object& scene) {
   BuildEndlessPanel(menu);
 
   // The hangar and the cards.
+  BuildHangar(menu);
+  BuildCards(menu);
 
   // Quests, shops and gifts.
   BuildQuests(menu);

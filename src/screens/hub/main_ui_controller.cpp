@@ -7,6 +7,7 @@
 #include "data/state/global.h"
 #include "data/state/notifications.h"
 #include "engine/motion/tween.h"
+#include "hangar/card_popup.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/ui_server.h"
@@ -157,6 +158,7 @@ void MainUIController::ChangeSpriteBottom(int index) {
 }
 
 void MainUIController::OnClickPlayLevel() {
+  if (CardPopup::Instance) CardPopup::Instance->Save();
   Global& global = *Global::Instance;
   PlayerData& player = DataController::Instance->Player;
   const int ship = global.ShipSelected - 1;
