@@ -15,20 +15,35 @@ constexpr Vec2 kCardSize{160, 200};
 constexpr Vec2 kPrizeCentre{0, 20};
 constexpr Color kRevealShade = theme::kShade.WithAlpha(0.9f);
 
-// Scales a row of cards: one alone is large, and several still fit across the screen.
-class CardFitter : public Component {
+// Deals the cards that are shown into one or two centred rows. The fewer, the larger they are.
+class CardSpread : public Component {
  public:
   void LateUpdate() override {
-    constexpr float kRoom = 510;
+    constexpr int kMostInOneRow = 3;
+    constexpr Vec2 kRoom{510, 420};
     constexpr float kLargest = 1.45f;
-    const auto cards = std::ranges::count_if(object->Children(), &Object::ActiveSelf);
-    const float width = static_cast<float>(cards) * (kCardSize.x + theme::kGap);
-    if (cards > 0) object->SetLocalScale(std::min(kLargest, kRoom / width));
+    const Vec2 step = kCardSize + theme::kGap;
+
+    const int cards = std::ranges::count_if(object->Children(), &Object::ActiveSelf);
+    if (cards == 0) return;
+    const int rows = cards > kMostInOneRow ? 2 : 1;
+    const int columns = (cards + rows - 1) / rows;
+    const Vec2 fit = kRoom / (Vec2(columns, rows) * step);
+    object->SetLocalScale(std::min({kLargest, fit.x, fit.y}));
+
+    int index = 0;
+    for (Object* card : object->Children()) {
+      if (!card->ActiveSelf()) continue;
+      const int row = index / columns;
+      const Vec2 middle = Vec2(std::min(columns, cards - row * columns) - 1, rows - 1) / 2.0f;
+      card->SetLocalPosition(Vec2(index % columns - middle.x, middle.y - row) * step);
+      ++index;
+    }
   }
 };
 
-RewardPanel AddCard(Object& row, std::string_view icon, std::string caption) {
-  Object& holder = AddRect(row, caption, place::Centre(kCardSize));
+RewardPanel AddCard(Object& spread, std::string_view icon, std::string caption) {
+  Object& holder = AddRect(spread, caption, place::Centre(kCardSize));
   holder.SetActive(false);
   Object& card = *AddImage(holder, "card_selected", place::Fill()).object;
   PopInWhenShown(card);
@@ -46,16 +61,16 @@ RewardPanel AddCard(Object& row, std::string_view icon, std::string caption) {
 RewardPanel WithFixedIcon(RewardPanel panel) { return {panel.object, {}, panel.amount}; }
 
 void AddCards(Object& body, ComonReward& overlay) {
-  Object& row = AddRow(body, place::Centre(kCardSize, kPrizeCentre));
-  row.Add<CardFitter>();
-  overlay.goldObj = WithFixedIcon(AddCard(row, "Gold", "Gold"));
-  overlay.gemObj = WithFixedIcon(AddCard(row, "Diamond", "Gems"));
-  overlay.energyObj = AddCard(row, "Energy", "Energy");
+  Object& spread = AddRect(body, "Cards", place::Centre(kCardSize, kPrizeCentre));
+  spread.Add<CardSpread>();
+  overlay.goldObj = WithFixedIcon(AddCard(spread, "Gold", "Gold"));
+  overlay.gemObj = WithFixedIcon(AddCard(spread, "Diamond", "Gems"));
+  overlay.energyObj = AddCard(spread, "Energy", "Energy");
   overlay.energyObj.amount = nullptr;
-  overlay.airPieceObj = AddCard(row, "Piece1", "Ship pieces");
-  overlay.dronePieceObj = WithFixedIcon(AddCard(row, "DronePiece", ""));
-  overlay.powerupObj = AddCard(row, "PowerUp_1", "Power-up");
-  overlay.equipObj = AddCard(row, "w_1", "Equipment");
+  overlay.airPieceObj = AddCard(spread, "Piece1", "Ship pieces");
+  overlay.dronePieceObj = WithFixedIcon(AddCard(spread, "DronePiece", ""));
+  overlay.powerupObj = AddCard(spread, "PowerUp_1", "Power-up");
+  overlay.equipObj = AddCard(spread, "w_1", "Equipment");
 
   // These two hold words instead of a number.
   RectOf(*overlay.dronePieceObj.amount->object).Place(place::AcrossBottom(14, 62, 8));
@@ -80,11 +95,11 @@ void AddBody(ComonReward& overlay) {
   AddGlow(light, place::Centre({760, 760}), theme::kEmber.WithAlpha(0.4f));
   AddRays(light, place::Centre({720, 720}), theme::kGold.WithAlpha(0.55f));
   AddSparkles(light, {480, 460});
-  Text& title = AddText(body, "REWARD", place::Centre({400, 64}, {0, 240}),
+  Text& title = AddText(body, "REWARD", place::Centre({400, 64}, {0, 272}),
                         {.size = 52, .color = theme::kGold, .outlined = true});
   PopInWhenShown(*title.object);
   AddCards(body, overlay);
-  overlay.oKBtn = AddButton(body, "OK", place::Centre({220, 64}, {0, -220}),
+  overlay.oKBtn = AddButton(body, "OK", place::Centre({220, 64}, {0, -240}),
                             {.accent = Accent::Primary, .textSize = 26})
                       .OnPress(overlay, &ComonReward::OnClick_OK)
                       .object;

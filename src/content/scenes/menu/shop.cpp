@@ -5,6 +5,7 @@ namespace ember {
 namespace {
 
 constexpr Vec2 kTileSize{164, 234};
+constexpr int kColumns = 3;
 
 struct GroupLook {
   std::string caption;
@@ -54,7 +55,7 @@ void BuildShop(MenuScene& menu) {
                        .OnPress(screen, [shop = &screen, i] { shop->OnClickBuyGold(i); })
                        .face;
     const ScrollWidget grid =
-        AddScrollGrid(content, look.caption + "Page", place::Fill({.top = 6}), kTileSize);
+        AddScrollGrid(content, look.caption + "Page", place::Fill({.top = 6}), kTileSize, kColumns);
     group.page = grid.view.object;
     group.tiles = grid.content;
     for (const std::string_view picture : look.pictures)

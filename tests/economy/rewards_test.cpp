@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "data/shared/common.h"
+#include "data/shared/main_ui_data.h"
+#include "data/state/setting_keys.h"
+#include "data/tables/level_data_controller.h"
+#include "economy/economy_test.h"
+#include "economy/lucky_box/reward_controller.h"
+#include "economy/quest_counters.h"
+#include "economy/quests/achievement.h"
+#include "economy/reveal/coin_receive_popup.h"
+#include "economy/reveal/comon_reward.h"
+#include "economy/shop/pack_item_buy.h"
+#include "screens/pages/ui_server.h"
+
+namespace ember {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(EconomyTest, AnEventCountsForEveryRowOfItsTypeThatIsNotClaimed) {
+  // The second and the last daily quest both count victories.
+  QuestCounters::CheckMission(QuestEvent::BattleWon, 1);
+  Progress().DailyMission[1].process = -1;
+  QuestCounters::CheckMission(QuestEvent::BattleWon, 1);
+  std::vector<int> counts;
+  for (const Mission& quest : Progress().DailyMission) counts.push_back(quest.process);
+  EXPECT_THAT(counts, testing::ElementsAre(0, -1, 0, 0, 2));
+}
+
+TEST_F(EconomyTest, AnAchievementEndsWithTheLastStepThatHasBothATargetAndAReward) {
+  QuestInfo& ace = LevelDataController::Instance->achieQuest.listQuestInfo[0];
+  ace.target_add = "1/2/x/4";
+  ace.reward_add = "10/20/30/40";
+  QuestCounters::CheckAchievement(QuestEvent::EnemyDestroyed, 9);
+  PLAY(
+      "tap Quests\n tap Achievements\n tap Claim Ace\n tap OK\n tap Claim Ace\n tap OK\n"
+      "see Claimed\n tap Claim Ace\n expect Player.TotalCoin == 30");
+  QuestCounters::CheckAchievement(QuestEvent::EnemyDestroyed, 1);
+  EXPECT_EQ(Progress().AchieventMission[0].levelMission, -1);
+  EXPECT_EQ(Progress().AchieventMission[0].process, 10);
+}
+
+TEST_F(EconomyTest, TheRevealShowsEveryGrantAndCanAlwaysBeClosed) {
+  PLAY("wait 0.5");
+  Time::SetScale(0);
+  const Object& body = *Find<ComonReward>().bodyObject;
+  Common::Reward({RewardKind::Gems, -1}, false);
+  Common::Reward({RewardKind::Equipment, 1, "EBox_1"}, false);
+  EXPECT_FALSE(body.ActiveSelf());
+
+  Common::Reward({RewardKind::Gold, 123}, true);
+  Common::Reward({RewardKind::DronePieces, 5}, true);
+  PLAY("wait 0.5\n see 123\n see 5 drone pieces\n tap OK");
+  // This one arrives while the overlay is fading.
+  ASSERT_TRUE(body.ActiveSelf());
+  Common::Reward({RewardKind::Gold, 456}, true);
+  PLAY("wait 0.5\n see 456\n absent drone pieces\n tap OK\n wait 0.5");
+  EXPECT_FALSE(body.ActiveSelf());
+}
+
+TEST_F(EconomyTest, AScreenWhoseTableIsUnusableSaysSoAndTakesNothing) {
+  std::filesystem::remove(TableFile("Gacha2"));
+  WriteTable("ShopConfig", R"({"items": [{"idItem": 1, "number": 5, "nameIcon": "Gold"}]})");
+  WriteTable("OnlineReward", "{");
+  WriteTable("DailyReward", R"({"dailyRewardConfig": [{"id": 1, "number": 5, "name": "Gold"}]})");
+  testing::internal::CaptureStderr();
+  PLAY(
+      "restart\n set Player.TotalDiamond 100\n tap Lucky Box\n wait 0.5\n"
+      "see The lucky box is unavailable.");
+  RewardController::Instance->OnClickRewardBtn(RewardController::kBox1);
+  PLAY(
+      "tap Close\n tap Daily Gift\n see The daily gift is unavailable.\n tap Close\n"
+      "tap Online Gifts\n see The online gift is unavailable.\n tap Close\n"
+      "tap Shop\n wait 0.5\n see The shop is unavailable.\n"
+      "expect Player.TotalDiamond == 100\n expect Data.isNewDaily == true");
+  const std::string log = testing::internal::GetCapturedStderr();
+  for (const char* table : {"Gacha2", "ShopConfig", "OnlineReward", "DailyReward"}) {
+    EXPECT_THAT(log, HasSubstr(table));
+  }
+}
+
+TEST_F(EconomyTest, AShopPriceIsComparedWithItsFractionAndChargedWithout) {
+  WriteTable("ShopConfig", R"({"items": [{"namePackge": "Odd", "idItem": 1, "number": 5,
+                                          "nameIcon": "Gold", "price": 14.5, "type": 1}]})");
+  PLAY(
+      "restart\n set Player.TotalDiamond 14\n tap Shop\n tap Odd\n see not enough\n tap OK\n"
+      "set Player.TotalDiamond 15\n tap Odd\n tap Yes\n expect Player.TotalDiamond == 1");
+}
+
+TEST_F(EconomyTest, TheOnlineBadgeComesOnOnceForEachStep) {
+  const Object& badge = *MainUIData::Instance->onlineNoti;
+  PLAY("wait 1");
+  EXPECT_FALSE(badge.ActiveSelf());
+  PLAY("set Data.TimeOnlineInday 700\n wait 0.1");
+  EXPECT_TRUE(badge.ActiveSelf());
+  PLAY("tap Online Gifts\n tap Gift 1\n tap OK");
+  EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST_F(EconomyTest, APackTileGrantsItsContentsForItsRoundedPrice) {
+  PackItemBuy& tile = Find<PackItemBuy>();
+  tile.itemBuy = {.name = Pack::WarPack, .price = 2.5f};
+  Player().SpecialItems = {};
+  UIServer::main->ShowPage("TabbedShop");
+  PLAY(
+      "set Player.TotalDiamond 1\n wait 0.5\n tap Buy pack\n see Do you want to buy gems ?\n"
+      "tap Yes\n wait 0.5\n expect page == TabbedShop\n"
+      "set Player.TotalDiamond 2\n tap Buy pack\n see 15 UpPower , 25 Diamond , 15 Rocket\n"
+      "tap Yes\n tap OK\n expect Player.TotalDiamond == 25");
+  EXPECT_THAT(Player().SpecialItems, testing::ElementsAre(0, 15, 0, 15, 0));
+
+  // The panel's own confirmation inherits nothing of the tile's.
+  tile.shopUI->BtnBuy_OnClick(8);
+  PLAY(
+      "see 1 UpPower , 9999 Gold , 9 Diamond\n tap Yes\n expect page == TabbedShop\n"
+      "expect Player.TotalDiamond == 25");
+}
+
+TEST_F(EconomyTest, TheOlderAchievementsShowTheStoredProgressOfUnfinishedRows) {
+  setting::kLevelCurrent.Set({3, 4});
+  setting::kAchievementProcessing.Set({99999});
+  UIServer::main->ShowPage("Achievement");
+  PLAY("tap Show\n see 10000/10000\n absent Win\n see 0/5000\n tap Hide\n absent Destroy");
+}
+
+TEST_F(EconomyTest, ReceivedCoinsFlyToTheirCounterAndThePopupClosesByItself) {
+  PLAY("wait 0.5");
+  UIServer::main->ShowPage("CoinReceivePopup");
+  auto& popup = Find<CoinReceivePopup>();
+  popup.SetUp("100", 0);
+  const CoinAnim& coin = *popup.coinAnim;
+  const auto arrived = [&] {
+    return glm::distance(coin.Position(), coin.goldPos->Position()) < 30;
+  };
+  EXPECT_TRUE(driver.WaitFor(arrived, 3.1f));
+  PLAY("until page == default 3");
+}
+
+}  // namespace
+}  // namespace ember
