@@ -62,6 +62,14 @@ TEST_F(CampaignTest, TheMapFollowsTheFingerGlidesAndStopsAtItsEnds) {
   EXPECT_GT(Height(), released + 1);
   EXPECT_EQ(View().Position().x, 0);
 
+  driver.Finger(TouchPhase::Began, {270, 600});
+  driver.Finger(TouchPhase::Moved, {270, 540});
+  driver.Wait(0.7f);
+  const float held = Height();
+  driver.Finger(TouchPhase::Ended, {270, 540});
+  driver.Wait(1);
+  EXPECT_NEAR(Height(), held, 0.1);
+
   const Rect bounds = World::Get().FindComponent<MapCamera>()->Bounds;
   Input::Get().ReportWheel(200);
   driver.Wait(2);

@@ -42,13 +42,16 @@ void MapCamera::Follow(const Touch& touch) {
       deltaV_ = -touch.delta;
       break;
     case TouchPhase::Ended: touched_ = false; break;
-    case TouchPhase::Stationary:
+    // A finger that comes to rest before it lifts must not fling the map.
+    case TouchPhase::Stationary: SlowDown(); break;
     case TouchPhase::Canceled: break;
   }
 }
 
+void MapCamera::SlowDown() { deltaV_ -= deltaV_ * Time::Delta() * kGlideFriction; }
+
 void MapCamera::Glide() {
-  deltaV_ -= deltaV_ * Time::Delta() * kGlideFriction;
+  SlowDown();
   Camera->object->Move(deltaV_ * kGlideUnitsPerPixel);
 }
 

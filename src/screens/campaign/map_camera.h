@@ -33,6 +33,7 @@ class MapCamera : public Component {
 
  private:
   void Follow(const Touch& touch);
+  void SlowDown();
   void Glide();
 
   Vec2 deltaV_{0};  // In pixels for each frame, against the finger's direction.
