@@ -83,8 +83,8 @@ TEST_F(ResultPageTest, TheRatingPromptHoldsTheResultUntilItIsAnswered) {
     int level;
     int nextCount;
   };
-  for (const Case& each : {Case{"key Escape", 10, 2}, Case{"tap No thanks", 20, 4},
-                           Case{"tap Rate", 40, 4}}) {
+  for (const Case& each :
+       {Case{"key Escape", 10, 2}, Case{"tap No thanks", 20, 4}, Case{"tap Rate", 40, 4}}) {
     Progress().CurrentLevel = each.level;
     Enter("campaign 1 easy");
     Win();
@@ -105,6 +105,14 @@ TEST_F(ResultPageTest, TheRatingPromptHoldsTheResultUntilItIsAnswered) {
 TEST_F(ResultPageTest, PuttingOffTheMenusRatingPromptChangesNothing) {
   PLAY("tap Rate\n tap Later\n expect page == default\n expect Global.countOfRating == 1");
   EXPECT_THAT(Reported("rate_dialog_ev_from_where "), ElementsAre(0));
+}
+
+TEST_F(ResultPageTest, TheBackKeyDeclinesTheReviveInABossFightToo) {
+  Enter("boss 1 easy");
+  PLAY("until page == BossUI 10");
+  UnitController::Instance->SamplePlayer->OnHit(1e6f, nullptr);
+  PLAY("until page == Popup 10\n wait 0.5\n key Escape\n expect state == Lose");
+  PLAY("wait 8\n expect page == ResultUI\n see Home\n absent Replay");
 }
 
 class HudTest : public BattleEndTest {

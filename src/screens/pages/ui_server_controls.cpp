@@ -64,8 +64,8 @@ void UIServer::BackInMenu() {
 
 void UIServer::BackInBattle() {
   if (currentPage == "Popup") {
-    // Over the bare battle it is the revive offer, and otherwise the result page's.
-    if (prevPage == kDefaultPage) {
+    // Over the result it is the double-gold offer, and otherwise the revive offer.
+    if (prevPage != "ResultUI") {
       kCloseMessage.Post();
     } else {
       PreviousPage();
