@@ -33,7 +33,6 @@ TEST_F(Hub, EachButtonShowsItsPanelAloneWithItsBars) {
     SCOPED_TRACE(each.button);
     PLAY("tap " + each.button + "\n wait 0.6");
     for (const Case& other : cases) {
-      if (other.panel == nullptr) continue;
       EXPECT_EQ(other.panel->content->object->ActiveInHierarchy(), other.panel == each.panel);
     }
     for (Object* bar : {hub.topObj, hub.questTop, hub.shopTOp}) {
