@@ -93,8 +93,10 @@ void CardPopup::CheckStar(int index) {
   card.upgradeTxt->text =
       locked ? fmt::format("Reach {} Stars to unlock", listStar[index]) : CardText(index, "des");
   card.padlock->SetActive(locked);
-  for (Image* image : {card.avata, card.khung1, card.khung2, card.research->avatar}) {
+  ShowIdle(*card.research, locked);
+  for (Image* image : {card.avata, card.khung1, card.khung2}) {
     SetGrey(*image, locked);
+    image->color = locked ? kLockedShade : kWhite;
   }
 }
 
@@ -104,9 +106,9 @@ void CardPopup::SetInfo(int index) {
   const float bonus = Player().Tech_Player[index];
   card.levelTxt->text = fmt::format("{} {} {}%", Global::Instance->currentLanguage.Level,
                                     Player().Tech_Level[index], FloatText(NextPercent(index)));
-  card.bonusTxt->text = bonus > 0 ? fmt::format("Now +{}%", FloatText(bonus)) : "No bonus yet";
+  card.bonusTxt->text = IsUnlocked(index) ? fmt::format("Now +{}%", FloatText(bonus)) : "";
   card.progress->object->Parent()->SetActive(running);
-  SetGrey(*card.gem->avatar, !running);
+  ShowIdle(*card.gem, !running);
   // The countdown writes these.
   if (running) return;
   card.researchTxt->text = "Research";

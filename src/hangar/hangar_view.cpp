@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/motion/tween.h"
+#include "engine/ui/canvas.h"
 #include "screens/dialogs/message_popup.h"
 
 namespace ember {
 namespace {
 
 constexpr float kBarSlideTime = 0.25f;
+constexpr float kIdleAlpha = 0.55f;
 
 struct MarkLook {
   bool framed;
@@ -42,6 +44,11 @@ void ShowMark(RosterEntry& entry, Mark mark, const std::string& restingCaption) 
 }
 
 void SetGrey(Image& image, bool grey) { image.look = grey ? Look::Grey : Look::Normal; }
+
+void ShowIdle(UIButtonSimple& control, bool idle) {
+  SetGrey(*control.avatar, idle);
+  control.object->GetOrAdd<CanvasGroup>().alpha = idle ? kIdleAlpha : 1;
+}
 
 void ShowStat(Image& bar, float value, float best) {
   KillTweens(bar);

@@ -9,7 +9,11 @@
 
 namespace ember {
 
+class UIButtonSimple;
+
 inline constexpr int kNoEntry = -1;
+// Tints what is not unlocked yet.
+inline constexpr Color kLockedShade = Color::Hex(0x7384b8);
 
 // What an upgrade is paid with: gold for a ship and pieces for a drone, or gems for either.
 enum class PayWith { Gems, Earnings };
@@ -41,6 +45,8 @@ void ShowOnly(const auto& views, int index) {
 }
 
 void SetGrey(Image& image, bool grey);
+// Grey and faint, for a control that would do nothing now.
+void ShowIdle(UIButtonSimple& control, bool idle);
 // Slides a bar to show `value` beside the best there is.
 void ShowStat(Image& bar, float value, float best);
 // Up to seven significant digits, with no trailing zeros.

@@ -24,7 +24,6 @@ namespace {
 constexpr int kGoldPerLevel = 1000;
 constexpr int kGemsPerLevel = 10;
 constexpr float kBestVolleysPerSecond = 8;
-constexpr Color kUnownedShade = Color::Hex(0x56628c);
 
 constexpr UpgradeTally plane_upgrade_count{setting::kPlaneUpgradeCount, kShipCount,
                                            "update_char_ev", "ship"};
@@ -124,7 +123,7 @@ void UpgradeCharacter::CheckShipSelected(int index) {
     RosterEntry& entry = *lsShipitem[ship];
     const bool available = IsOwned(ship) || IsEarned(ship);
     Common::SetIconImageReward(*entry.iconImg, ShipRecord(ship).Name, false);
-    entry.iconImg->color = available ? kWhite : kUnownedShade;
+    entry.iconImg->color = available ? kWhite : kLockedShade;
 
     Mark mark = Mark::None;
     if (ship == index) mark = available ? Mark::Offered : Mark::Shown;
@@ -144,6 +143,7 @@ void UpgradeCharacter::ShowEvolution(int ship) {
   airPlanePieceTxt->text =
       needed > 0 ? fmt::format("{}/{}", pieces, needed) : std::to_string(pieces);
 
+  evolveBadge->SetActive(IsOwned(ship) && needed > 0 && pieces >= needed);
   SetGrey(*uiEvolveBtn->avatar, !CanEvolveShown());
   // The ship in use, too, wants its second tap before it can evolve.
   if (ship == indexOfClick && !CanEvolveShown()) {

@@ -32,6 +32,7 @@ class UpgradeCharacter : public Component {
   Ref<UIButtonSimple> btnUpgradeGold, btnUpgradeGem;
   Ref<Text> goldPriceTxt, gemPriceTxt, buyPriceTxt;
   Ref<UIButtonSimple> uiEvolveBtn;
+  Ref<Object> evolveBadge;  // There are pieces enough.
   Ref<Image> AirPiece, pieceBar;
   Ref<Text> airPlanePieceTxt;
   Ref<EvolutionCharacterPopup> EvolutionPopup;

@@ -16,7 +16,6 @@ namespace {
 constexpr int kTopLevel = 30;
 constexpr int kPiecesPerLevel = 10;
 constexpr float kShortestInterval = 0.1f;
-constexpr Color kLockedShade = Color::Hex(0x56628c);
 
 // The two drones that do not attack.
 constexpr int kBulletBurner = 3;
@@ -104,8 +103,8 @@ void UpgradePlaneUI::InitializeShip(int IDShip) {
   coverDes->SetActive(locked);
   txtDesStar->text =
       locked ? fmt::format("You need {} star to open this drone", lsStarToUnlock[IDShip]) : "";
-  SetGrey(*btnGold->avatar, locked);
-  SetGrey(*btnGem->avatar, locked);
+  ShowIdle(*btnGold, locked);
+  ShowIdle(*btnGem, locked);
   SetUpDroneInfo(IDShip);
   CheckShipSelected();
 }

@@ -91,6 +91,8 @@ void AddStats(UpgradePlaneUI& panel) {
   panel.desTxt = AddText(frame, "", place::FillWithin(20), {.size = 22, .bold = false});
   panel.desTxt->object->SetActive(false);
   panel.coverDes = AddPanel(frame, "Locked", place::Fill());
+  // A panel is slightly see-through.
+  AddImage(*panel.coverDes, "panel", place::Fill());
   panel.txtDesStar = AddLockedText(*panel.coverDes);
   AddIconButton(frame, "Drone info", "icon_info", place::TopRight({0, -56}, Vec2(48)))
       .OnPress(panel, &UpgradePlaneUI::ShowInfoOfDrone);

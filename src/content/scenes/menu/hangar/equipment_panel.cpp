@@ -52,7 +52,7 @@ EquipmetnController& AddEquipmentPanel(Object& parent) {
   panel.equipmentPrebs = {.name = "Piece", .build = BuildEntry};
 
   panel.txtEuip = AddText(
-      *panel.object, "Nothing here yet.\nWin equipment in battle, or find it in the lucky box.",
+      *panel.object, "Nothing here yet.\nWin equipment in battle,\nor find it in the lucky box.",
       place::Centre({420, 120}, {0, -40}), {.size = 23, .bold = false});
   AddGlow(*panel.txtEuip->object, place::Top(-270, Vec2(340)), theme::kCyan.WithAlpha(0.3f));
   AddImage(*panel.txtEuip->object, "lucky_box_1", place::Top(-190, {200, 180}));

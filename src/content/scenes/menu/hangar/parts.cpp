@@ -39,9 +39,9 @@ Object& AddShowcase(Object& parent, const Placement& placement, float height) {
   const Vec2 pad{0, 50 - height / 2};
   AddGlow(stand, place::Centre(Vec2(height * 1.4f)), Color::Hex(0x3f7dff, 0.3f));
   AddGlow(stand, place::Centre({height * 1.2f, 130}, pad), theme::kCyan.WithAlpha(0.3f));
-  AddImage(stand, "platform", place::Centre({height, height / 3}, pad));
+  AddImage(stand, "platform", place::Centre(Vec2(height, height / 3) * 0.84f, pad));
   stand.AddChild("Motes", pad).Add<ParticleSystem>(Motes(height * 0.7f));
-  return stand.AddChild("Figure", {0, height * 0.1f});
+  return stand.AddChild("Figure", {0, height * 0.07f});
 }
 
 Skeleton& AddFigure(Object& parent, const std::string& rig, float scale) {

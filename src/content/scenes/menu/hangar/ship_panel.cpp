@@ -24,7 +24,7 @@ void AddStage(UpgradeCharacter& panel) {
   constexpr float kTop = kRosterHeight + 14;
   Object& showcase = AddShowcase(
       root, place::Fill({.top = kTop + 70, .bottom = kStatsBottom + StatPanelHeight(3) + 14}), 340);
-  panel.lsAvataChar = AddShips(showcase, 2.15f);
+  panel.lsAvataChar = AddShips(showcase, 2.05f);
   CelebrateOn(panel.onImproved, showcase);
 
   panel.NameCharacter =
@@ -68,6 +68,7 @@ void AddTrialAndEvolve(UpgradeCharacter& panel) {
   RectOf(*evolve.caption->object).Place(place::Left(52, {84, 36}, 2));
   const Insets progress{.left = 142, .right = 16};
   panel.uiEvolveBtn = evolve.button;
+  panel.evolveBadge = AddBadge(evolve.object);
   panel.AirPiece = evolve.icon;
   panel.pieceBar = AddBar(face, place::Across(-9, 14).Inset(progress), "bar_green");
   panel.airPlanePieceTxt = AddText(face, "", place::Across(11, 24).Inset(progress), {.size = 17});

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "hangar/hangar_test.h"
+#include "weapons/drones/drones.h"
+#include "weapons/shots/vly_base_shot.h"
+#include "weapons/shots/vly_shot_ctrl.h"
+
+namespace ember {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+using Drones = HangarTest;
+using Equipment = HangarTest;
+
+std::vector<BaseDrone*> DronesOf(const PlayerAircraft& ship) {
+  std::vector<BaseDrone*> drones = ship.object->GetAllInChildren<BaseDrone>();
+  std::erase_if(drones, [](const BaseDrone* drone) { return !drone->ActiveAndEnabled(); });
+  return drones;
+}
+
+auto OfKind(int kind) { return testing::Field(&BaseDrone::droneIndex, kind); }
+
+TEST_F(Drones, AreFittedAndReleasedOnBothSidesButNeverTheSameTwice) {
+  Progress().TotalStar = 22;
+  OpenHangar();
+  PLAY(R"(tap Left drone
+          tap Drone 3
+          tap Drone 3
+          see You need 33 star to open this drone
+          tap Drone 1
+          expect Player.currentDrone.0 == 0
+          tap Drone 1
+          tap Right wing
+          tap Drone 1
+          tap Drone 1
+          expect Player.currentDrone.1 == 0
+          tap Drone 2
+          tap Drone 2
+          tap Back)");
+  RestartIntoBattle();
+  EXPECT_THAT(DronesOf(ShipInBattle()), UnorderedElementsAre(OfKind(0), OfKind(1)));
+
+  PLAY("restart");
+  OpenHangar();
+  for (const char* side : {"tap Left drone\n tap Drone 1", "tap Right drone\n tap Drone 2"}) {
+    PLAY(side);
+    PLAY("tap Tap to remove\n tap Back");
+  }
+  RestartIntoBattle();
+  EXPECT_THAT(DronesOf(ShipInBattle()), testing::IsEmpty());
+}
+
+TEST_F(Drones, RiseToLevelThirtyForPiecesOrGems) {
+  Progress().TotalStar = 11;
+  Player().ListDrone[0] = 28;
+  Player().currentDrone[1] = 1;
+  Player().DronePiece = 290;
+  Player().TotalDiamond = 27;
+  OpenHangar();
+  PLAY(R"(tap Right drone
+          tap Upgrade with gems
+          see Your gems are not enough !
+          tap Close
+          set Player.TotalDiamond 28
+          tap Upgrade with gems
+          set Player.DronePiece 289
+          tap Upgrade with pieces
+          see Your drone pieces are not enough !
+          tap Close
+          set Player.DronePiece 290
+          tap Upgrade with pieces
+          tap Upgrade with gems
+          see Your drone is max level !
+          restart
+          expect Player.ListDrone.0 == 30
+          expect Player.DronePiece == 0
+          expect Player.TotalDiamond == 0
+          battle campaign 1 easy
+          wait 7)");
+  for (const BaseDrone* drone : DronesOf(ShipInBattle())) {
+    const BaseDroneConfig& row = drone->droneConfig;
+    EXPECT_EQ(drone->weapon->_ShotList[0]._ShotObj->dame, row.base_atk + row.atk_lv_up * 29);
+  }
+  EXPECT_THAT(DronesOf(ShipInBattle()), UnorderedElementsAre(OfKind(0)));
+}
+
+TEST_F(Drones, AnEmptySlotOpensWithNothingChosen) {
+  Progress().TotalStar = 77;
+  OpenHangar();
+  PLAY(R"(tap Left drone
+          tap Drone 1
+          tap Drone 1
+          see Level up
+          tap Back
+          tap Right drone
+          wait 0.3
+          absent Level up
+          absent In use
+          absent Tap again
+          tap Back
+          expect Player.currentDrone.1 == 0
+          expect Player.ListDrone.7 == 0)");
+}
+
+TEST_F(Equipment, FittedPiecesAddUpInBattleAndTwinSlotsNeverShareOne) {
+  // At class 1: 2 attack and 3 hit points; 12 hit points; 15 hit points.
+  Player().EquipWeapon = {{.id = 2, .level = 9, .classEquip = 3}};
+  Player().EquipAmor = {{.id = 1, .level = 1, .classEquip = 1},
+                        {.id = 2, .level = 1, .classEquip = 2}};
+  OpenHangar();
+  PLAY(R"(tap Weapon 1
+          tap Piece 1
+          tap Piece 1
+          tap Back
+          tap Weapon 2
+          tap Piece 1
+          tap Piece 1
+          tap Back
+          expect Player.EquipUsed.1 == -1
+          tap Armour 1
+          tap Piece 2
+          tap Piece 2
+          tap Back
+          see + 42
+          tap Armour 2
+          tap Piece 1
+          tap Piece 1)");
+  // With the popup still open.
+  RestartIntoBattle();
+  const int ownHull = Player().currentAircraft.HP_Base;
+  EXPECT_EQ(ShipInBattle().Data.HP, ownHull + 12 + 30 + 12);
+  EXPECT_EQ(ShipInBattle().BaseBulletDamage, Player().currentAircraft.Atk_Base + 8);
+
+  PLAY("restart");
+  OpenHangar();
+  PLAY("tap Weapon 1\n tap Piece 1\n tap Piece 1\n key Escape\n expect Player.atkToltal == 0");
+  RestartIntoBattle();
+  EXPECT_EQ(ShipInBattle().Data.HP, ownHull + 30 + 12);
+}
+
+TEST_F(Equipment, ALongListScrollsAndReopensAtTheFittedPiece) {
+  Player().EquipWeapon.assign(500, {.id = 1, .level = 1, .classEquip = 1});
+  OpenHangar();
+  PLAY(R"(tap Weapon 1
+          tap Piece 500
+          tap Piece 500
+          tap Back
+          tap Weapon 1
+          wait 0.3
+          see In use
+          drag 270 400 270 900 0.2
+          wait 1
+          absent In use
+          expect Player.EquipUsed.0 == 499)");
+}
+
+}  // namespace
+}  // namespace ember
