@@ -63,10 +63,10 @@ class Wanderer : public Component {
   explicit Wanderer(bool curves) : curves_(curves) {}
 
   void Start() override {
-    const Tween move = curves_ ? TweenAlong(*object, {Anywhere(), Anywhere(), Anywhere()}, 3,
-                                            PathType::CatmullRom)
-                                     .LookAhead()
-                               : TweenMove(*object, Anywhere(), 3);
+    const Tween move =
+        curves_ ? TweenAlong(*object, {Anywhere(), Anywhere(), Anywhere()}, 3, PathType::CatmullRom)
+                      .LookAhead()
+                : TweenMove(*object, Anywhere(), 3);
     move.SpeedBased().OnComplete(*this, &Wanderer::Start);
   }
 

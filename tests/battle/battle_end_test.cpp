@@ -88,8 +88,9 @@ TEST_F(BattleEndTest, NextLevelFallsBackToADifficultyThatIsOpen) {
     int hardCleared;
     GameMode next;
   };
-  for (const Case& each : {Case{"hell", 1, 1, GameMode::Hell}, Case{"hell", 1, 0, GameMode::Hard},
-                           Case{"hard", 1, 0, GameMode::Hard}, Case{"hard", 0, 0, GameMode::Easy}}) {
+  for (const Case& each :
+       {Case{"hell", 1, 1, GameMode::Hell}, Case{"hell", 1, 0, GameMode::Hard},
+        Case{"hard", 1, 0, GameMode::Hard}, Case{"hard", 0, 0, GameMode::Easy}}) {
     Enter(fmt::format("campaign 1 {}", each.played));
     Progress().EasyStar[1][0] = each.easyCleared;
     Progress().HardStar[1][0] = each.hardCleared;

@@ -129,7 +129,8 @@ std::vector<std::string> ShownTexts() {
 }
 
 bool ScrollIntoView(const Target& target) {
-  if (target.object && target.object->Get<MapLevel>() != nullptr) return ScrollMapTo(*target.object);
+  if (target.object && target.object->Get<MapLevel>() != nullptr)
+    return ScrollMapTo(*target.object);
   ScrollView* list = target.object ? target.object->GetInParents<ScrollView>() : nullptr;
   if (list == nullptr) return false;
   // Only a list that a finger could reach.

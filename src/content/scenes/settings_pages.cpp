@@ -97,9 +97,8 @@ LanguagePopup& AddLanguageDialog(UIServer& pages) {
 
   Object& grid = AddGrid(dialog.body, place::AcrossTop(8, 210), {206, 60}, 2, 14);
   for (int index = 0; index < std::ssize(kLanguages); ++index) {
-    const ButtonWidget language =
-        AddButton(grid, std::string(kLanguages[index]), place::Centre({206, 60}),
-                  {.accent = Accent::Quiet});
+    const ButtonWidget language = AddButton(grid, std::string(kLanguages[index]),
+                                            place::Centre({206, 60}), {.accent = Accent::Quiet});
     language.OnPress(popup, [&popup, index] { popup.OnButtonLanguage(index); });
     popup.lsBorder.push_back(
         AddImage(*language.face.object, "frame_highlight", place::FillWithin(-5)).object);

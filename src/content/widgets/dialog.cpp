@@ -95,7 +95,8 @@ void Dialog::WireButtons(SimplePopup& popup, const DialogCaptions& captions) {
 Object& Dialog::ButtonRow() {
   if (buttonRow_ == nullptr) {
     buttonRow_ = &AddRow(
-        frame, place::AcrossBottom(kBodyMargins.bottom, theme::kButtonHeight, kBodyMargins.left), 14);
+        frame, place::AcrossBottom(kBodyMargins.bottom, theme::kButtonHeight, kBodyMargins.left),
+        14);
     RectOf(body).Place(place::Fill(kBodyMargins).Inset({.bottom = kButtonRowRoom}));
   }
   return *buttonRow_;

@@ -12,7 +12,8 @@ void AddHover(Object& object, float height, float period) {
              .length = period,
              .sample =
                  [&rect, rest, height, period](float time) {
-                   rect.SetAnchoredPosition(rest + Vec2(0, height * std::sin(2 * kPi * time / period)));
+                   rect.SetAnchoredPosition(rest +
+                                            Vec2(0, height * std::sin(2 * kPi * time / period)));
                  },
              .loop = true});
   clips.playOnEnable = "hover";

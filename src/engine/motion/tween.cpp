@@ -90,9 +90,8 @@ Tween Tween::AppendInterval(float seconds) const {
 }
 
 Tween Tween::AppendCallback(Callback action) const {
-  return Edit(AppendInterval(0), [&](TweenState& sequence) {
-    sequence.steps.back().OnComplete(std::move(action));
-  });
+  return Edit(AppendInterval(0),
+              [&](TweenState& sequence) { sequence.steps.back().OnComplete(std::move(action)); });
 }
 
 Tween Tween::OnUpdate(Callback action) const {

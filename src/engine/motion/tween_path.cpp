@@ -40,8 +40,8 @@ Problem Read(const TextAsset& source, PathAsset& path) {
   if (!type) return fmt::format("{}: there is no path type \"{}\"", file, record.pathType);
   if (record.wps.empty()) return fmt::format("{}: the path has no waypoints", file);
 
-  path = {source.name, {}, record.duration, *ease, *type, record.relative, record.loops,
-          record.delay};
+  path = {source.name,     {},           record.duration, *ease, *type,
+          record.relative, record.loops, record.delay};
   for (const auto [x, y] : record.wps) path.wps.emplace_back(x, y);
   return std::nullopt;
 }

@@ -150,7 +150,8 @@ void Tweener::Begin(TweenState& tween) {
   if (tween.kind == Kind::Path) {
     const Vec2 start = tween.local ? tween.traveller->LocalPosition() : tween.traveller->Position();
     route_.assign(1, start);
-    for (const Vec2 point : tween.waypoints) route_.push_back(tween.relative ? start + point : point);
+    for (const Vec2 point : tween.waypoints)
+      route_.push_back(tween.relative ? start + point : point);
     tween.path.Assign(route_, tween.pathType, tween.closed);
     distance = tween.path.Length();
   } else if (tween.read) {

@@ -132,10 +132,9 @@ void Physics::Sweep(Group& a, Group& b) {
   const Entry* const first = few.entries.data();
   const auto leftEdge = [](const Entry& entry) { return entry.bounds.min.x; };
   for (const Entry& entry : many.entries) {
-    const Entry* other =
-        &a == &b ? &entry
-                 : std::to_address(
-                       std::ranges::upper_bound(few.entries, entry.bounds.max.x, {}, leftEdge));
+    const Entry* other = &a == &b ? &entry
+                                  : std::to_address(std::ranges::upper_bound(
+                                        few.entries, entry.bounds.max.x, {}, leftEdge));
     while (other != first && (--other)->reach >= entry.bounds.min.x) {
       if (entry.bounds.Overlaps(other->bounds)) Test(entry, *other);
     }

@@ -1,4 +1,5 @@
-// The pace of the loading bars. They are decoration: a scene comes when it is ready, full bar or not.
+// The pace of the loading bars. They are decoration: a scene comes when it is ready, full bar or
+// not.
 #pragma once
 
 #include "engine/ui/image.h"

@@ -72,8 +72,8 @@ void LevelInfoPopup::Offer(bool isShipTry, int id) {
   coinConfirm->ShowUp("", true, false);
   coinConfirm->txtBtnNo->text = isShipTry ? "Video ads" : "No";
   coinConfirm->SetOnButtonYes(*this, &LevelInfoPopup::OnButtonBuyYes);
-  coinConfirm->SetOnButtonNo(*this,
-                             isShipTry ? &LevelInfoPopup::OnButtonBuyNo : &LevelInfoPopup::CloseOffer);
+  coinConfirm->SetOnButtonNo(
+      *this, isShipTry ? &LevelInfoPopup::OnButtonBuyNo : &LevelInfoPopup::CloseOffer);
 }
 
 void LevelInfoPopup::CloseOffer() {

@@ -41,10 +41,15 @@ void MapCamera::Follow(const Touch& touch) {
       MoveCamera(touch.position - touch.delta, touch.position);
       deltaV_ = -touch.delta;
       break;
-    case TouchPhase::Ended: touched_ = false; break;
+    case TouchPhase::Ended:
+      touched_ = false;
+      break;
     // A finger that comes to rest before it lifts must not fling the map.
-    case TouchPhase::Stationary: SlowDown(); break;
-    case TouchPhase::Canceled: break;
+    case TouchPhase::Stationary:
+      SlowDown();
+      break;
+    case TouchPhase::Canceled:
+      break;
   }
 }
 

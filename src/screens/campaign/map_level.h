@@ -16,7 +16,7 @@ class MapLevel : public Component {
   Ref<Object> Lock;
   Ref<Object> LevelNumber;  // Has the number's text on it or below it.
   Ref<Object> PathPivot;    // Where the marker stands for this level.
-  Ref<Object> Beacon;  // Shown while the level is open but not yet cleared.
+  Ref<Object> Beacon;       // Shown while the level is open but not yet cleared.
   Ref<Object> Star;
   Ref<Text> SolidStars;
 

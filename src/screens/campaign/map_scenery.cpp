@@ -34,7 +34,8 @@ void RouteDots::Start() {
       const SplineCurve curve = path.GetCurve(segment, true);
       for (int sample = 0; sample < kSamplesPerSegment; ++sample) {
         const Vec2 point = curve.GetPoint(static_cast<float>(sample) / kSamplesPerSegment);
-        const bool clear = std::min(glm::distance(point, from), glm::distance(point, to)) > clearance;
+        const bool clear =
+            std::min(glm::distance(point, from), glm::distance(point, to)) > clearance;
         if (!clear || glm::distance(point, last) < spacing) continue;
         dots_.push_back({point, levels[i]->Number});
         last = point;
@@ -53,7 +54,8 @@ void RouteDots::Draw(Painter& painter, const Affine& toScreen, Color tint) {
     const double phase = Time::Now() * kPulseSpeed - static_cast<double>(i) * kPulseStagger;
     const float size = lit ? kLitSize + kPulseGrowth * static_cast<float>(std::sin(phase)) : 1;
     const Affine at = Affine::From(dots_[i].position, 0, Vec2(size / kArtUnitsPerWorldUnit));
-    painter.DrawStretched(*dot, worldToScreen * at, dot->Bounds(), {(lit ? travelled : ahead) * tint});
+    painter.DrawStretched(*dot, worldToScreen * at, dot->Bounds(),
+                          {(lit ? travelled : ahead) * tint});
   }
 }
 

@@ -40,7 +40,8 @@ void SelectLevelPopup::ShowUp(const std::string& content, bool isYesNo, bool isS
   SimplePopup::ShowUp(content, isYesNo, isStatus);
   for (int mode = 0; mode < kGameModeCount; ++mode) {
     const int earned = StarsIn(static_cast<GameMode>(mode));
-    for (int star = 0; star < kMissionCount; ++star) modeStars[mode][star]->SetActive(star < earned);
+    for (int star = 0; star < kMissionCount; ++star)
+      modeStars[mode][star]->SetActive(star < earned);
   }
   SetMode(0);
   SetUpPowerUp();

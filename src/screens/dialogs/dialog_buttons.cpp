@@ -8,7 +8,8 @@ namespace {
 // A press event tells its listeners apart by their owners. The button stands in as the owner of a
 // caller's actions, and its object as that of the closing one.
 void Attach(UIButtonSimple& button, Referable& standIn, Callback action) {
-  button.onPress.Add(standIn, [held = std::make_shared<Callback>(std::move(action))] { (*held)(); });
+  button.onPress.Add(standIn,
+                     [held = std::make_shared<Callback>(std::move(action))] { (*held)(); });
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/modes/difficulty_buttons.h"
 #include "screens/hub/base_screen_ui.h"
+#include "screens/modes/difficulty_buttons.h"
 
 namespace ember {
 

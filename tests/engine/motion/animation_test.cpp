@@ -24,12 +24,12 @@ class AnimationTest : public EngineTest {
 TEST_F(AnimationTest, AClipIsSampledByHandOrPlayedWithItsCues) {
   float shown = -1;
   const Curve<float> curve{{0.2f, 10}, {0.6f, 20, Ease::InQuad}};
-  ClipPlayer& clips = object.Add<ClipPlayer>().Add(
-      {.name = "pulse",
-       .length = 1,
-       .sample = [&](float time) { shown = curve.At(time); },
-       .loop = true,
-       .cues = {{0, Noting("start")}, {1, Noting("end")}}});
+  ClipPlayer& clips =
+      object.Add<ClipPlayer>().Add({.name = "pulse",
+                                    .length = 1,
+                                    .sample = [&](float time) { shown = curve.At(time); },
+                                    .loop = true,
+                                    .cues = {{0, Noting("start")}, {1, Noting("end")}}});
   for (const auto& [time, value] : {std::pair{0.0f, 10.0f}, {0.4f, 12.5f}, {7.0f, 20.0f}}) {
     clips.Sample("pulse", time);
     EXPECT_FLOAT_EQ(shown, value);

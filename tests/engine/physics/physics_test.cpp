@@ -71,10 +71,10 @@ TEST_F(PhysicsTest, ShapesFollowTheirObjectsPlacement) {
   Collider& circle = ColliderOf(Place<CircleCollider>("circle", kOurs, {20, 0}, 1.0f));
   circle.offset = {0, 1};
   circle.object->SetLocalScale(2);
-  const std::pair<Vec2, Collider*> cases[] = {
-      {{1.3f, 1.3f}, &box},     {{1.3f, -1.3f}, nullptr}, {{10, 1.9f}, &capsule},
-      {{10.9f, 1}, &capsule},   {{10.9f, 1.9f}, nullptr}, {{20, 3.9f}, &circle},
-      {{21.8f, 3.8f}, nullptr}, {{20, -0.1f}, nullptr}};
+  const std::pair<Vec2, Collider*> cases[] = {{{1.3f, 1.3f}, &box},     {{1.3f, -1.3f}, nullptr},
+                                              {{10, 1.9f}, &capsule},   {{10.9f, 1}, &capsule},
+                                              {{10.9f, 1.9f}, nullptr}, {{20, 3.9f}, &circle},
+                                              {{21.8f, 3.8f}, nullptr}, {{20, -0.1f}, nullptr}};
   for (const auto& [point, expected] : cases) {
     EXPECT_EQ(Physics::Get().OverlapPoint(point), expected) << point.x << ", " << point.y;
   }
@@ -123,7 +123,9 @@ TEST_F(PhysicsTest, ABulletSpentOnOneTargetDoesNotReachTheNext) {
   const std::function<void(Object&)> endings[] = {
       [](Object& bullet) { bullet.SetActive(false); }, [](Object& bullet) { bullet.Destroy(); },
       [](Object& bullet) { bullet.layer = Layer::Default; },
-      [](Object& bullet) { Respawn(bullet, {50, 0}); }};
+      [](Object& bullet) {
+        Respawn(bullet, {50, 0});
+      }};
   Sensor& first = Target("first");
   Sensor& second = Target("second");
   for (const auto& end : endings) {
@@ -152,7 +154,8 @@ TEST_F(PhysicsTest, TheSweepFindsWhatComparingEveryPairFinds) {
   for (int i = 0; i < 300; ++i) {
     const Vec2 position = random.InsideUnitCircle() * 10.0f;
     const float radius = i % 50 == 0 ? 4 : random.Range(0.05f, 0.6f);
-    all.push_back(&Place<CircleCollider>(std::to_string(i), i % 4 ? kTheirs : kOurs, position, radius));
+    all.push_back(
+        &Place<CircleCollider>(std::to_string(i), i % 4 ? kTheirs : kOurs, position, radius));
   }
   Step();
   const auto radiusOf = [](const Sensor* each) { return ColliderOf(*each).WorldShape().radius; };

@@ -17,7 +17,8 @@ void AddEntrance(Object& figure) {
   constexpr float kTime = 0.35f;
   const Curve<float> scale{{0, 0.7f}, {kTime, 1, Ease::OutBack}};
   auto& clips = figure.Add<ClipPlayer>();
-  clips.Add({"enter", kTime, [&figure, scale](float time) { figure.SetLocalScale(scale.At(time)); }});
+  clips.Add(
+      {"enter", kTime, [&figure, scale](float time) { figure.SetLocalScale(scale.At(time)); }});
   clips.playOnEnable = "enter";
 }
 
@@ -25,7 +26,8 @@ Object& AddBoss(Object& lair, int index) {
   Object& boss = AddRect(lair, fmt::format("Boss {}", index + 1));
   Object& figure = AddRect(boss, "Figure", place::Centre({368, 300}, {0, -22}));
   AddEntrance(figure);
-  AddHover(*AddImage(figure, fmt::format("boss_portrait{}", index + 1), place::Fill()).object, 7, 4);
+  AddHover(*AddImage(figure, fmt::format("boss_portrait{}", index + 1), place::Fill()).object, 7,
+           4);
   AddText(boss, fmt::format("{}  ·  {} / {}", kSectors[index].name, index + 1, kSectors.size()),
           place::AcrossTop(54, 24), {.size = 18, .color = theme::kMuted});
   boss.SetActive(false);
@@ -53,7 +55,8 @@ void BuildBossPanel(MenuScene& menu) {
   menu.hub.BossModeUI = screen;
   AddLair(panel.content, screen);
 
-  Object& controls = AddPanel(panel.content, "Controls", place::Bottom(kControlsBottom, kControlsSize));
+  Object& controls =
+      AddPanel(panel.content, "Controls", place::Bottom(kControlsBottom, kControlsSize));
   const auto cards = AddDifficultyRow(controls, place::AcrossTop(16, 98, 16), screen.difficulties);
   for (int mode = 0; mode < kGameModeCount; ++mode) {
     cards[mode].OnPress(screen, [&screen, mode] { screen.OnButtonMode(mode); });

@@ -23,8 +23,8 @@ constexpr int kLevelsPerSector = BossModeUI::kLevelsPerBoss;
 constexpr int kSectorCount = static_cast<int>(kSectors.size());
 
 // How the route swings through a sector. Every other sector is its mirror image.
-constexpr std::array<float, kLevelsPerSector> kSwing = {-20, 115, 10, -125, -25,
-                                                        105, 0,   125, 15,  -115};
+constexpr std::array<float, kLevelsPerSector> kSwing = {-20, 115, 10,  -125, -25,
+                                                        105, 0,   125, 15,   -115};
 constexpr float kLevelStep = 146;
 constexpr float kSectorHeight = kLevelsPerSector * kLevelStep + 230;
 constexpr float kBannerDrop = 150;  // Below a sector's first level.
@@ -76,7 +76,8 @@ Object& AtDepth(Object& map, int sector, const Body& body) {
 
 void AddClouds(Object& map, int sector) {
   for (const Body& cloud : kClouds) {
-    AddGlow(AtDepth(map, sector, cloud), Around(cloud.size), kSectors[sector].color.WithAlpha(0.4f));
+    AddGlow(AtDepth(map, sector, cloud), Around(cloud.size),
+            kSectors[sector].color.WithAlpha(0.4f));
   }
 }
 
@@ -86,7 +87,8 @@ void AddWorlds(Object& map, int sector) {
     // The lesser worlds take on the sector's light, and stay behind the levels.
     const bool isOwn = world.sprite.empty();
     const Color tint = isOwn ? kWhite : Lerp(kSectors[sector].color, theme::kMuted, 0.55f);
-    AddImage(AtDepth(map, sector, world), isOwn ? ownPlanet : world.sprite, Around(world.size), tint);
+    AddImage(AtDepth(map, sector, world), isOwn ? ownPlanet : world.sprite, Around(world.size),
+             tint);
   }
 }
 
@@ -179,18 +181,18 @@ WaypointsMover& AddMarker(Object& map, PathMap& path) {
 
 ParticleControl& AddSparkles(Object& map) {
   Object& effect = map.AddChild("Sparkles");
-  effect.Add<ParticleSystem>(ParticleSettings{
-      .sprite = "fx_star",
-      .look = Look::Additive,
-      .loop = true,
-      .rate = 9,
-      .radius = {42, 54},
-      .life = {0.7f, 1.3f},
-      .speed = {10, 34},
-      .spin = {-90, 90},
-      .size = {10, 22},
-      .startColor = {.colors = {{0, theme::kEmber}, {1, theme::kGold}}},
-      .playOnEnable = false});
+  effect.Add<ParticleSystem>(
+      ParticleSettings{.sprite = "fx_star",
+                       .look = Look::Additive,
+                       .loop = true,
+                       .rate = 9,
+                       .radius = {42, 54},
+                       .life = {0.7f, 1.3f},
+                       .speed = {10, 34},
+                       .spin = {-90, 90},
+                       .size = {10, 22},
+                       .startColor = {.colors = {{0, theme::kEmber}, {1, theme::kGold}}},
+                       .playOnEnable = false});
   return effect.Add<ParticleControl>();
 }
 

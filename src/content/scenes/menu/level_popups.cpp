@@ -35,7 +35,8 @@ void AddDifficulties(Object& body, SelectLevelPopup& popup) {
     });
     for (int star = 0; star < kMissionCount; ++star) {
       const float x = 30 * static_cast<float>(star - 1);
-      popup.modeStars[mode][star] = AddStar(*cards[mode].face.object, place::Bottom(11, Vec2(28), x));
+      popup.modeStars[mode][star] =
+          AddStar(*cards[mode].face.object, place::Bottom(11, Vec2(28), x));
     }
   }
 }
@@ -59,7 +60,8 @@ void AddPowerUps(Object& body, SelectLevelPopup& popup) {
   Object& row = AddRect(body, "PowerUps", place::AcrossTop(444, 84));
   for (int id = 0; id < kItemTypeCount; ++id) {
     const ButtonWidget tile =
-        AddTile(row, fmt::format("Power-up {}", id + 1), "card", place::Column(id, kItemTypeCount, 8))
+        AddTile(row, fmt::format("Power-up {}", id + 1), "card",
+                place::Column(id, kItemTypeCount, 8))
             .OnPress(popup, [&popup, id] { popup.OnButtonPowerUp_Onclick(id); });
     Object& face = *tile.face.object;
     auto& item = tile.object.Add<PowerUpItem>();

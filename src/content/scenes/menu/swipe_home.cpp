@@ -22,7 +22,8 @@ MainMenuUI& AddPager(Object& home) {
   AddPanelContent(pager, PanelRoom::UnderCurrencies);
   RectOf(*pager.object).takesTouches = true;
 
-  Object& strip = AddRow(*pager.object, place::Down(pager.screenSize * MainMenuUI::kScreenCount), 0);
+  Object& strip =
+      AddRow(*pager.object, place::Down(pager.screenSize * MainMenuUI::kScreenCount), 0);
   for (const HomeScreen& screen : kScreens) {
     AddImage(strip, screen.icon, place::Centre({pager.screenSize, 160}));
   }
@@ -38,8 +39,8 @@ MainMenuUI& AddPager(Object& home) {
 
 void AddBarButton(HomeBottomBar& bar, int index) {
   const HomeScreen& screen = kScreens[index];
-  Object& slot =
-      AddRect(*bar.object, std::string(screen.name), place::Column(index, MainMenuUI::kScreenCount));
+  Object& slot = AddRect(*bar.object, std::string(screen.name),
+                         place::Column(index, MainMenuUI::kScreenCount));
   RectOf(slot).takesTouches = true;
   auto& button = slot.Add<HomeBarButton>();
   button.select = AddImage(slot, "tab_selected", place::Fill(), kWhite.WithAlpha(0));
@@ -61,7 +62,8 @@ void BuildSwipeHome(MenuScene& menu) {
 
   home.Add<HomeUI>().TopBar = AddRect(home, "TopBar", place::AcrossTop(0, kCurrencyBarHeight));
   MainMenuUI& pager = AddPager(home);
-  auto& bar = AddRect(home, "HomeBar", place::AcrossBottom(0, kBottomBarHeight)).Add<HomeBottomBar>();
+  auto& bar =
+      AddRect(home, "HomeBar", place::AcrossBottom(0, kBottomBarHeight)).Add<HomeBottomBar>();
   for (int index = 0; index < MainMenuUI::kScreenCount; ++index) AddBarButton(bar, index);
   pager.homeBottomBar = bar;
 }
