@@ -13,6 +13,7 @@
 #include "content/templates/ships.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
+#include "engine/host/framing.h"
 
 namespace ember {
 namespace {
@@ -21,6 +22,12 @@ std::string FirstSceneOf(Program program) {
   if (program == Program::MapEditor) return "MapEditor";
   if (program == Program::WaveEditor) return "WaitScene";
   return "MainScene";
+}
+
+// An editor fills its wide window, but what it flies is the upright game.
+void FrameNextScene() {
+  const std::string& scene = World::Get().SceneName();
+  Framing::Get().SetPortrait(!scene.ends_with("Editor") && scene != "WaitScene");
 }
 
 }  // namespace
@@ -38,6 +45,7 @@ void InstallGame(Engine& engine, Program program) {
   AddShipTemplates(engine.Catalog());
   AddPickUpTemplates(engine.Catalog());
   AddBulletPatternTemplates(engine.Catalog());
+  if (program != Program::Game) World::Get().onSceneUnloaded.Add(Framing::Get(), FrameNextScene);
   World::Get().LoadScene("Boot");
 }
 

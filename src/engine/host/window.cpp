@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
+#include "engine/host/framing.h"
 #include "engine/host/input_feed.h"
 #include "engine/render/painter.h"
 #include "engine/render/sdl_handle.h"
@@ -19,8 +20,6 @@
 namespace ember {
 namespace {
 
-constexpr float kWidestAspect = 3.0f / 4;
-constexpr float kNarrowestAspect = 9.0f / 21;
 constexpr float kUsualAspect = 9.0f / 16;
 constexpr float kShareOfDesktop = 0.92f;  // Leaves room for the title bar.
 constexpr glm::ivec2 kSmallestWindow{180, 320};
@@ -110,7 +109,9 @@ uint64_t FreshSeed() {
 class Host {
  public:
   Host(SDL_Window* window, SDL_Renderer* device, bool letterboxed)
-      : window_(window), device_(device), letterboxed_(letterboxed) {}
+      : window_(window), device_(device) {
+    Framing::Get().SetPortrait(letterboxed);
+  }
 
   int Run(const std::function<void(Engine&)>& setup) {
     FitPicture();
@@ -149,7 +150,7 @@ class Host {
     FitPicture();
     for (int i = 0; i < count && !engine_.IsQuitting(); ++i) engine_.Step();
     if (minimised_) return;
-    painter_.Begin(picture_);
+    painter_.Begin(Framing::Get().Picture());
     Stage::Get().Draw(painter_);
     painter_.End();
     SDL_RenderPresent(device_);
@@ -184,22 +185,20 @@ class Host {
     SDL_GetWindowSize(window_, &points.x, &points.y);
     if (std::min({pixels.x, pixels.y, points.x, points.y}) < 2) return;
 
-    picture_ = letterboxed_ ? Letterbox(pixels) : Rect{Vec2(0), pixels};
+    Framing::Get().SetWindowSize(pixels);
+    const Rect picture = Framing::Get().Picture();
     const Vec2 density = Vec2(pixels) / Vec2(points);
     input_.SetMapping(points,
-                      Affine::From({-picture_.min.x, picture_.max.y}, 0, {density.x, -density.y}));
-    engine_.SetScreenSize(picture_.Size());
+                      Affine::From({-picture.min.x, picture.max.y}, 0, {density.x, -density.y}));
   }
 
   SDL_Window* window_;
   SDL_Renderer* device_;
-  bool letterboxed_;
   SdlSubsystem haptics_{SDL_INIT_HAPTIC};
   Handle<SDL_Haptic, SDL_HapticClose> motor_;
   Engine engine_{{.home = UserDataFolder(), .seed = FreshSeed()}};
   Painter painter_{device_};
   InputFeed input_;
-  Rect picture_;
   bool minimised_ = false;
 };
 
@@ -234,13 +233,6 @@ std::filesystem::path UserDataFolder() {
   if (const auto chosen = variable("EMBERWAKE_HOME"); !chosen.empty()) return chosen;
   if (const auto data = variable("XDG_DATA_HOME"); !data.empty()) return data / "emberwake";
   return variable("HOME") / ".local/share/emberwake";
-}
-
-Rect Letterbox(Vec2 windowSize) {
-  const Vec2 size = glm::round(
-      glm::min(windowSize, {windowSize.y * kWidestAspect, windowSize.x / kNarrowestAspect}));
-  const Vec2 corner = glm::floor((windowSize - size) / 2.0f);
-  return {corner, corner + size};
 }
 
 }  // namespace ember

@@ -15,7 +15,7 @@ class Engine;
 struct WindowOptions {
   std::string title = "Emberwake";
   // Without a size the window is a portrait that fits the desktop, and however it is resized the
-  // picture stays between 3:4 and 9:21. With one, the picture always fills the window.
+  // picture stays between 3:4 and 9:21. With one, the picture fills the window (see Framing).
   std::optional<Vec2> size;
 };
 
@@ -24,8 +24,5 @@ int RunInWindow(const WindowOptions& options, const std::function<void(Engine&)>
 
 // Where saves and settings live: EMBERWAKE_HOME, or else the user's data folder.
 std::filesystem::path UserDataFolder();
-
-// The largest portrait picture that a window of this size can show, centred in it.
-Rect Letterbox(Vec2 windowSize);
 
 }  // namespace ember

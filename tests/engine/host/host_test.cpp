@@ -1,6 +1,6 @@
 #include "engine/host/device.h"
+#include "engine/host/framing.h"
 #include "engine/host/input_feed.h"
-#include "engine/host/window.h"
 #include "support/engine_test.h"
 
 namespace ember {
