@@ -41,7 +41,7 @@ TEST_F(BattleEndTest, AFirstWinPaysOnceAndThePageShowsWhatWasPaid) {
   EXPECT_EQ(Player().TotalDiamond - before.TotalDiamond, 7);
   EXPECT_EQ(Equipment(Player()), Equipment(before) + 1);
   EXPECT_EQ(Battle().equipReward.classEquip, 3);
-  PLAY("wait 3\n tap OK\n wait 1\n expect page == ResultUI\n see 4750\n see 45\n lint");
+  PLAY("wait 3\n tap OK\n until page == Popup 5\n tap No\n wait 1\n see 4750\n see 45\n lint");
   EXPECT_EQ(Progress().CurrentLevel, 1) << "level 2 was not the highest open one";
 }
 

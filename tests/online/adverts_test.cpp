@@ -101,5 +101,11 @@ TEST_F(AdvertsTest, IdentifiersAreSettings) {
   EXPECT_EQ(Manager().Zorvath_interstital_win, "mine");
 }
 
+TEST_F(AdvertsTest, AMissingVideoWithoutAPurposeOpensNoEmptyDialog) {
+  PLAY("set Global.adType None");
+  Manager().AdsNotReady();
+  PLAY("expect page == default");
+}
+
 }  // namespace
 }  // namespace ember

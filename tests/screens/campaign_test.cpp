@@ -8,6 +8,9 @@
 #include "screens/campaign/levels_map.h"
 #include "screens/campaign/map_camera.h"
 #include "screens/campaign/select_level_popup.h"
+#include "screens/dialogs/message_popup.h"
+#include "screens/hub/main_ui_controller.h"
+#include "screens/hub/stage_ui.h"
 #include "screens/modes/endless_ui_mode.h"
 #include "screens/pages/ui_server.h"
 #include "support/game_test.h"
@@ -163,6 +166,52 @@ TEST_F(CampaignTest, EndlessMissionsCountEnemiesAndKeepTheBestWave) {
   EXPECT_EQ(Progress().EndLessMission[1].process, 0);
   EXPECT_EQ(Progress().EndLessMission[2].process, 27);
   EXPECT_EQ(Progress().EndLessMission[3].process, 15);
+}
+
+TEST_F(CampaignTest, EveryWayIntoALevelLoadsTheCampaignsRecord) {
+  ClearLevels(2);
+  const auto waves = [] { return LevelDataController::Instance->levelData->waves.size(); };
+  Global::Instance->SetLevel(1);
+  const size_t campaignWaves = waves();
+
+  const std::function<void()> ways[] = {
+      [] { World::Get().FindComponent<MainUIController>()->OnCLickPlayZone(1); },
+      [] { World::Get().FindComponent<StageUI>()->OnLevelSelect(0, 0, false); },
+      [] { LevelsMap::GoToLevel(1); }};
+  for (const auto& enter : ways) {
+    Global::Instance->Type = GameType::Endless;
+    Global::Instance->SetLevel(1);
+    ASSERT_NE(waves(), campaignWaves);
+    enter();
+    EXPECT_EQ(waves(), campaignWaves);
+    PLAY("expect page == SelectLevel_Popup\n tap Close");
+  }
+}
+
+TEST_F(CampaignTest, WithoutTheGamesRecordsTheMapKeepsItsStarsInTheSettings) {
+  ClearLevels(0);
+  LevelsMap::OverrideMapProgressManager(nullptr);
+  LevelsMap::CompleteLevel(2, 3);  // Locked.
+  LevelsMap::CompleteLevel(1, 2);
+  LevelsMap::CompleteLevel(1, 1);
+
+  EXPECT_EQ(Map().GetLevel(1)->StarsCount, 2);
+  EXPECT_FALSE(Map().GetLevel(2)->IsLocked);
+  EXPECT_TRUE(Map().GetLevel(3)->IsLocked);
+}
+
+TEST_F(CampaignTest, AQuickChoiceOfBossAndDifficultyHoldsAndIsPaidForOnce) {
+  Progress().CurrentLevel = 21;
+  Progress().BossStar[1][1] = 1;
+  Progress().NumberFreeBossMode = 0;
+  PLAY("set Player.TotalDiamond 100\n restart");
+  World::Get().FindComponent<MainUIController>()->SwitchScreen(MainUIController::kBoss);
+  PLAY("tap Next\n tap Hard\n wait 1\n tap Go");
+
+  for (int press = 0; press < 2; ++press) MessagePopup::instance->btnYes->onPress();
+
+  PLAY("until scene == Game 1\n expect Global.BossNumber == 2\n expect Global.Mode == Hard");
+  PLAY("expect Player.TotalDiamond == 85");
 }
 
 }  // namespace

@@ -140,5 +140,16 @@ TEST_F(Hub, AFoldOutMenuThatIsReopenedWhileItFoldsStays) {
   EXPECT_FALSE(menu.canvas->object->ActiveSelf());
 }
 
+TEST_F(Hub, TheStartLeavesAQuickPlayersChoiceAlone) {
+  const Ref<MainUIController> old = Controller();
+  LoadingScene::Instance->ChangeScene("MainScene");
+  while (old) driver.Step();
+  driver.Step();
+  ASSERT_EQ(Controller().stageType, StageTypes::None);
+  Controller().SwitchScreen(MainUIController::kShop);
+  driver.Wait(1);
+  EXPECT_EQ(Controller().stageType, StageTypes::ShopUI);
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "economy/reveal/reward_item.h"
 #include "engine/host/device.h"
 #include "screens/hud/game_ui.h"
+#include "screens/results/result_ui.h"
 #include "services/adverts/ad_client.h"
 #include "support/battle_end_test.h"
 
@@ -49,6 +51,37 @@ TEST_F(ResultPageTest, RewardsClaimedBeforeThePageOpensDoNotHoldItUp) {
   Battle().Game.Score = 35;
   Win();
   PLAY("tap OK\n expect page == default\n until page == Popup 5\n see Score: 30");
+}
+
+TEST_F(ResultPageTest, TheOfferFollowsALateClaimAtOnceAndTheStarsLandAfterIt) {
+  Enter("campaign 1 easy");
+  Battle().Game.Score = 35;
+  Win({.escaped = 1});
+  const ResultUI& result = *Battle().resultUI;
+  PLAY("wait 4\n expect page == ResultUI");
+  EXPECT_EQ(result.txtScore->text, "Score: 30");
+  EXPECT_EQ(result.lsMissionStar[0]->sprite, result.StarOn);
+  EXPECT_EQ(result.lsMissionStar[1]->sprite, result.starOff);
+
+  PLAY("tap OK\n until page == Popup 0.1\n tap No\n wait 1");
+  for (const Image* star : result.lsMissionStar) EXPECT_EQ(star->object->LocalScale(), Vec2(1));
+}
+
+TEST_F(ResultPageTest, EquipmentIsShownAsTheOnePieceThatIsGranted) {
+  LevelDataController::Instance->modeLevel.a[1] = 2;
+  Enter("campaign 1 hard", {{RewardKind::Equipment, 3, "EBox_2"}});
+  Win();
+  PLAY("wait 1");
+  EXPECT_EQ(Battle().resultUI->rewardItems[2]->numberTxt->text, "1");
+}
+
+TEST_F(ResultPageTest, TheBackKeyOnTheResultGoesHomeAndOnTheBossPageOnlyAsks) {
+  Enter("boss 1 easy");
+  PLAY("until page == BossUI 10\n key Escape\n expect page == QuitUI\n expect timescale == 0");
+  PLAY("tap Stay\n expect timescale == 1\n expect state == IsPlaying");
+  Battle().End(GameState::Lose);
+  PLAY("wait 1\n key Escape\n until scene == MainScene 1");
+  EXPECT_THAT(Reported("level_finish_state_user_do"), ElementsAre(9));
 }
 
 TEST_F(ResultPageTest, WithItsPlacementOffThereIsNoOffer) {
@@ -135,6 +168,7 @@ TEST_F(HudTest, KillsBuildAComboThatAHitEnds) {
   EXPECT_EQ(Hud().comboImage->sprite, GetSprite("combo_0"));
 
   Hud().ResetCombo();
+  PLAY("absent X12");
   Kill(1);
   EXPECT_EQ(Hud().comboCountText->text, "");
   EXPECT_EQ(Hud().comboImage->color.a, 0);

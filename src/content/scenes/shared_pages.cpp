@@ -41,13 +41,16 @@ void AddMessageDialog(UIServer& pages) {
 }
 
 void AddRewardDialog(UIServer& pages) {
+  constexpr float kItemScale = 1.6f;
   Dialog dialog(pages, "RewardPopup", {.title = "Confirm", .size = {480, 470}});
   auto& popup = dialog.page.Add<RewardPopupUI>();
   dialog.WireButtons(popup);
   popup.txtContent = AddText(dialog.body, "", place::AcrossTop(0, 60), {.size = 23, .bold = false});
 
   Object& stand = AddRect(dialog.body, "Item", place::Fill({.top = 60, .bottom = 44}));
-  AddRays(stand, place::Centre(Vec2(250)), theme::kCyan.WithAlpha(0.35f));
+  // The pictures come at their native size, which is that of a small slot.
+  stand.SetLocalScale(kItemScale);
+  AddRays(stand, place::Centre(Vec2(160)), theme::kCyan.WithAlpha(0.35f));
   popup.khung_item = AddHiddenPicture(stand, place::Centre(Vec2(88)));
   popup.avatar_item = AddHiddenPicture(stand, place::Centre(Vec2(72)));
   popup.number = AddText(dialog.body, "", place::AcrossBottom(4, 36),

@@ -19,6 +19,23 @@ void AddHover(Object& object, float height, float period) {
   clips.playOnEnable = "hover";
 }
 
+void AddLockedSheen(Image& picture) {
+  constexpr float kBreath = 3.2f;
+  constexpr float kStrength = 0.5f;
+  constexpr float kSwell = 0.1f;
+  Image& sheen = AddImage(*picture.object, "", place::Fill(), Color::Hex(0x4f8cff));
+  sheen.sprite = picture.sprite;
+  sheen.look = Look::Additive;
+  sheen.preserveAspect = picture.preserveAspect;
+  const auto breathe = [&picture, &sheen](float time) {
+    sheen.SetEnabled(picture.color == kBlack);
+    sheen.color.a = kStrength + kSwell * std::sin(2 * kPi * time / kBreath);
+  };
+  auto& clips = sheen.object->Add<ClipPlayer>();
+  clips.Add({.name = "breathe", .length = kBreath, .sample = breathe, .loop = true});
+  clips.playOnEnable = "breathe";
+}
+
 void AddHeading(Object& parent, std::string caption, const Placement& placement) {
   Object& heading = AddRect(parent, "Heading", placement);
   for (const int side : {0, 2}) {
@@ -29,16 +46,15 @@ void AddHeading(Object& parent, std::string caption, const Placement& placement)
 
 std::vector<ButtonWidget> AddDifficultyRow(Object& parent, const Placement& placement,
                                            DifficultyButtons& covers) {
-  constexpr std::array<const char*, kGameModeCount> kNames = {"Easy", "Hard", "Hell"};
   Object& row = AddRect(parent, "Difficulties", placement);
   std::vector<ButtonWidget> cards;
   for (int mode = 0; mode < kGameModeCount; ++mode) {
     const Placement column = place::Column(mode, kGameModeCount, theme::kGap);
-    ButtonWidget card = AddTile(row, kNames[mode], "card_selected", column);
+    ButtonWidget card = AddTile(row, kDifficultyNames[mode], "card_selected", column);
     card.button.changeTransform = false;
     Object& face = *card.face.object;
     AddImage(face, "difficulty_" + std::to_string(mode), place::Top(10, Vec2(52)));
-    card.caption = &AddText(face, kNames[mode], place::AcrossTop(61, 26, 8));
+    card.caption = &AddText(face, kDifficultyNames[mode], place::AcrossTop(61, 26, 8));
     cards.push_back(card);
 
     // Beside the card and not in it, or the touches that it catches would reach the button.

@@ -8,8 +8,18 @@
 
 namespace ember {
 
+// By GameMode, and by the stars of a level.
+inline constexpr std::array<const char*, kGameModeCount> kDifficultyNames = {"Easy", "Hard",
+                                                                             "Hell"};
+inline constexpr std::array<const char*, 3> kMissionNames = {
+    "Clear the level", "Destroy every enemy", "Keep 80% of your hull"};
+
 // Makes the object float up and down about where it stands.
 void AddHover(Object& object, float height, float period);
+
+// While the picture is tinted black for being locked, a cold light plays over it and hints at what
+// it shows.
+void AddLockedSheen(Image& picture);
 
 // A small caption between two rules.
 void AddHeading(Object& parent, std::string caption, const Placement& placement);

@@ -3,8 +3,11 @@
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
+#include "data/tables/boss_names.h"
 #include "data/tables/level_data_controller.h"
 #include "economy/claim_button.h"
+#include "engine/core/world.h"
+#include "engine/motion/skeleton.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/modes/reward_list.h"
@@ -16,8 +19,6 @@ constexpr int kGemsPerPlay = 15;
 
 // The language tables name only the first four.
 constexpr int kTranslatedBosses = 4;
-constexpr std::array<std::string_view, kBossCount - kTranslatedBosses> kLaterBosses = {
-    "Grappler", "Maelstrom", "Revenant", "Eclipse"};
 
 GameData& Progress() { return DataController::Instance->Data; }
 
@@ -35,8 +36,7 @@ void StartBattle() {
 }  // namespace
 
 std::string BossModeUI::BossName(int bossIndex) {
-  if (bossIndex >= kTranslatedBosses)
-    return std::string(kLaterBosses[bossIndex - kTranslatedBosses]);
+  if (bossIndex >= kTranslatedBosses) return std::string(kBossNames[bossIndex]);
   return Global::Instance->currentLanguage.Text(fmt::format("boss{}_name", bossIndex + 1));
 }
 
@@ -101,6 +101,11 @@ void BossModeUI::ShowLock(int bossIndex) {
       fmt::format("Pass level {} in Campain Mode ", LevelOfBoss(bossIndex));
 }
 
+void BossModeUI::PlayAnimationBoss7() {
+  constexpr int kSeventh = 6;
+  if (auto* figure = lsBoss[kSeventh]->GetInChildren<Skeleton>()) figure->Play("boss_mode2", true);
+}
+
 void BossModeUI::OnButtonGo() {
   if (!IsOpen(BossSelected - 1)) return;
   PlaySound(&UISfxController::Sfx_Button);
@@ -116,6 +121,8 @@ void BossModeUI::OnButtonGo() {
 }
 
 void BossModeUI::BuyPlay() {
+  // A second press must not pay again.
+  if (World::Get().IsLoading()) return;
   AddClamped(DataController::Instance->Player.TotalDiamond, -Price());
   DataController::SetInfoUser();
   StartBattle();

@@ -39,6 +39,8 @@ class BossModeUI : public BaseScreenUI {
   void OnButtonNext() { Page(1); }
   void OnButtonPre() { Page(-1); }
   void OnButtonGo();
+  // Loops the seventh boss's second pose. A figure that is a still portrait has none.
+  void PlayAnimationBoss7();
 
  private:
   void OpenReachedBosses();

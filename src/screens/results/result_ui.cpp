@@ -63,7 +63,7 @@ void ResultUI::SetUp(GameState outcome, int tally, int battleGold) {
   lsStar = Battle().MissionsMet();
   PlaySound(won ? &UISfxController::Sfx_Win : &UISfxController::Sfx_Lose);
   (won ? winSprite : loseSprite)->SetActive(true);
-  if (type == GameType::Campaign) starsLanding_ = RunTimed(ShowStar());
+  if (type == GameType::Campaign) RunTimed(ShowStar());
 }
 
 void ResultUI::ShowUp(const std::string& content, bool isYesNo, bool /*isStatus*/) {
@@ -96,34 +96,38 @@ void ResultUI::ShowEndlessSummary() {
 Routine ResultUI::ShowStar() {
   co_await Seconds(kStarsDelay);
   if (Global::Instance->Type != GameType::Endless) {
-    // They would land unseen behind the rewards.
-    co_await UntilClaimed();
-    for (size_t mission = 0; mission < kMissions; ++mission) co_await ShowMission(mission);
+    for (size_t mission = 0; mission < kMissions; ++mission) ShowMission(mission);
+    RunTimed(LandStars());
   }
-  co_await TweenValue(*txtScore, 0, score, kScoreTime,
-                      [this](int value) { txtScore->text = fmt::format("Score: {}", value); })
-      .Delay(kScoreDelay)
-      .Finished();
+  TweenValue(*txtScore, 0, score, kScoreTime, [this](int value) {
+    txtScore->text = fmt::format("Score: {}", value);
+  }).Delay(kScoreDelay);
 }
 
-Routine ResultUI::ShowMission(size_t mission) {
+void ResultUI::ShowMission(size_t mission) {
   const bool earned = lsStar[mission];
-  Image& star = *lsMissionStar[mission];
-  star.sprite = earned ? StarOn : starOff;
-  if (earned) {
-    star.object->SetLocalScale(kStarFallScale);
-    co_await TweenScale(*star.object, 1, kStarFallTime).Ease(Ease::InCubic).Finished();
-    onStarLanded(mission);
-  }
+  lsMissionStar[mission]->sprite = earned ? StarOn : starOff;
   Image& bar = *lsMissionImg[mission];
   bar.sprite = earned ? barOn : barOff;
   TextOf(*bar.object).color = earned ? kWhite : kBlack;
 }
 
-Routine ResultUI::UntilClaimed() const {
-  // The flag alone would never come if the rewards were claimed before this page opened.
-  while (!Battle().isClaim && reveal->bodyObject->ActiveSelf()) co_await NextFrame();
+// The earned stars drop in one by one, whenever nothing covers them. Nothing waits for this.
+Routine ResultUI::LandStars() {
+  for (size_t mission = 0; mission < kMissions; ++mission) {
+    if (lsStar[mission]) lsMissionStar[mission]->object->SetLocalScale(0);
+  }
+  for (size_t mission = 0; mission < kMissions; ++mission) {
+    Object& star = *lsMissionStar[mission]->object;
+    if (!lsStar[mission]) continue;
+    while (IsRevealOpen() || UIServer::main->currentPage != kPage) co_await NextFrame();
+    star.SetLocalScale(kStarFallScale);
+    co_await TweenScale(star, 1, kStarFallTime).Ease(Ease::InCubic).Finished();
+    onStarLanded(mission);
+  }
 }
+
+bool ResultUI::IsRevealOpen() const { return reveal->bodyObject->ActiveSelf(); }
 
 // The rewards.
 
@@ -166,18 +170,16 @@ void ResultUI::GetReward(const RewardInfo& reward, size_t index) {
   if (index >= rewardItems.size()) return;
   if (battle.isReplay) return rewardItems[index]->object->SetActive(false);
 
-  const Global& global = *Global::Instance;
   if (reward.id == RewardKind::Gems) {
     ShowSlot(index, "Gem", reward.number);
   } else if (reward.id == RewardKind::ShipPieces) {
     Log("{}", reward.name);
-    const bool isScaled = global.Type == GameType::Campaign;
+    const bool isScaled = Global::Instance->Type == GameType::Campaign;
     ShowSlot(index, reward.name, isScaled ? Prizes().ShipPieces(reward.number) : reward.number);
   } else if (reward.id == RewardKind::Equipment) {
     const EquipData& piece = battle.equipReward;
-    const float factor = LevelDataController::Instance->modeLevel.a[static_cast<int>(global.Mode)];
-    ShowSlot(index, fmt::format("{}_{}", battle.equipIndex == 0 ? 'w' : 'a', piece.id),
-             static_cast<int>(factor * reward.number));
+    // An entry grants one piece, whatever its number and the difficulty.
+    ShowSlot(index, fmt::format("{}_{}", battle.equipIndex == 0 ? 'w' : 'a', piece.id), 1);
     Image& frame = *rewardItems[index]->Manhghep;
     Common::SetIconImageReward(frame, fmt::format("Class_{}", piece.classEquip), false);
     frame.object->SetActive(true);
@@ -201,7 +203,8 @@ void ResultUI::ShowButtons(WaysOn ways) {
 // Double gold.
 
 Routine ResultUI::OfferDoubleGold() {
-  while (starsLanding_.Running()) co_await NextFrame();
+  // The flag alone would never come if the rewards were claimed before this page opened.
+  while (!Battle().isClaim && IsRevealOpen()) co_await NextFrame();
 
   Global& global = *Global::Instance;
   SimplePopup& question = *Battle().gameUI->messPopup;

@@ -63,8 +63,9 @@ class ResultUI : public SimplePopup {
 
   void ShowEndlessSummary();
   Routine ShowStar();
-  Routine ShowMission(size_t mission);
-  Routine UntilClaimed() const;
+  void ShowMission(size_t mission);
+  Routine LandStars();
+  bool IsRevealOpen() const;
 
   Routine CoEndGame();
   void ShowCampaignRewards();
@@ -82,7 +83,6 @@ class ResultUI : public SimplePopup {
   int score = 0;
   int gold = 0;
   std::array<bool, kMissions> lsStar{};
-  RoutineHandle starsLanding_;
   bool isDoubleGoldOn = false;  // The question is open.
 };
 

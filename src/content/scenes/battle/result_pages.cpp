@@ -2,6 +2,7 @@
 
 #include "battle/game_controller.h"
 #include "content/widgets/dialog.h"
+#include "content/widgets/mode_parts.h"
 #include "content/widgets/reward_slot.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/state/global.h"
@@ -80,8 +81,7 @@ struct ResultFrame {
 };
 
 std::string BattleTitle(const Global& global) {
-  constexpr std::string_view kDifficulties[] = {"Easy", "Hard", "Hell"};
-  const std::string_view difficulty = kDifficulties[static_cast<int>(global.Mode)];
+  const std::string_view difficulty = kDifficultyNames[static_cast<int>(global.Mode)];
   switch (global.Type) {
     case GameType::Boss:
       return fmt::format("Boss {} · {}", global.BossNumber, difficulty);
@@ -133,13 +133,11 @@ void AddStars(Object& card, ResultUI& result) {
 
 void AddMissionRows(Object& card, ResultUI& result, GameType type) {
   struct Row {
-    std::string_view text;
     std::string_view icon;
     std::string_view endlessIcon;
   };
-  constexpr Row kRows[] = {{"Clear the level", "icon_campaign", "icon_endless"},
-                           {"Destroy every enemy", "icon_target", "icon_target"},
-                           {"Keep 80% of your hull", "icon_health", "Gold"}};
+  constexpr Row kRows[] = {
+      {"icon_campaign", "icon_endless"}, {"icon_target", "icon_target"}, {"icon_health", "Gold"}};
 
   const bool isEndless = type == GameType::Endless;
   result.barOn = GetSprite("mission_met");
@@ -148,7 +146,7 @@ void AddMissionRows(Object& card, ResultUI& result, GameType type) {
     const Row& row = kRows[mission];
     Image& bar = AddImage(card, "panel_inset", Band(44));
     AddImage(*bar.object, isEndless ? row.endlessIcon : row.icon, place::Left(14, Vec2(28)));
-    AddText(*bar.object, std::string(row.text), place::Fill({54, 0, 12, 0}),
+    AddText(*bar.object, kMissionNames[mission], place::Fill({54, 0, 12, 0}),
             {.color = isEndless ? theme::kText : theme::kMuted, .align = HAlign::Left});
     result.lsMissionImg[mission] = bar;
   }

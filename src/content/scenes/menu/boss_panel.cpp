@@ -26,8 +26,9 @@ Object& AddBoss(Object& lair, int index) {
   Object& boss = AddRect(lair, fmt::format("Boss {}", index + 1));
   Object& figure = AddRect(boss, "Figure", place::Centre({368, 300}, {0, -22}));
   AddEntrance(figure);
-  AddHover(*AddImage(figure, fmt::format("boss_portrait{}", index + 1), place::Fill()).object, 7,
-           4);
+  Image& portrait = AddImage(figure, fmt::format("boss_portrait{}", index + 1), place::Fill());
+  AddHover(*portrait.object, 7, 4);
+  AddLockedSheen(portrait);
   AddText(boss, fmt::format("{}  ·  {} / {}", kSectors[index].name, index + 1, kSectors.size()),
           place::AcrossTop(54, 24), {.size = 18, .color = theme::kMuted});
   boss.SetActive(false);

@@ -31,6 +31,7 @@ Image& AddStage(Object& strip, int stage) {
   AddGlow(spot, place::Centre(Vec2(520)), kStages[stage].light.WithAlpha(0.55f));
   Image& world = AddImage(spot, fmt::format("stage_{}", stage), place::Centre(Vec2(300)));
   AddHover(*world.object, 5, 5);
+  AddLockedSheen(world);
   return world;
 }
 
@@ -53,7 +54,7 @@ void AddStages(Object& content, EndLessUIMode& screen) {
   }
   screen.textCover = AddRect(window, "Locked");
   AddLockNotice(*screen.textCover);
-  AddImage(*screen.textCover, "lock", place::Centre(Vec2(72), {0, kStageDrop}), theme::kMuted);
+  AddImage(*screen.textCover, "lock", place::Centre(Vec2(72), {0, kStageDrop}));
 
   const auto [previous, next] = AddPagingArrows(window);
   screen.preBtn = previous.OnPress(screen, &EndLessUIMode::OnButtonPre).object;

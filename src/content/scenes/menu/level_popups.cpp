@@ -13,8 +13,6 @@ namespace {
 constexpr int kMissionCount = SelectLevelPopup::kMissionCount;
 constexpr int kRewardSlots = 5;
 
-constexpr std::array<const char*, kMissionCount> kMissions = {
-    "Clear the level", "Destroy every enemy", "Finish with 80% hull"};
 // By ItemType.
 constexpr std::array<const char*, kItemTypeCount> kPowerUps = {"HP +10%", "ATK +10%", "Reward",
                                                                "Rocket", "Shield"};
@@ -48,7 +46,7 @@ void AddMissions(Object& body, SelectLevelPopup& popup) {
     const float top = 8 + kLineHeight * static_cast<float>(mission);
     Object& line = AddRect(panel, "Mission", place::AcrossTop(top, kLineHeight, 16));
     popup.MissionStars[mission] = AddStar(line, place::Left(0, Vec2(30)));
-    AddText(line, kMissions[mission], place::Fill({.left = 42, .right = 40}),
+    AddText(line, kMissionNames[mission], place::Fill({.left = 42, .right = 40}),
             {.align = HAlign::Left, .bold = false});
     popup.lsTick[mission] = AddImage(line, "tick", place::Right(0, Vec2(30))).object;
     popup.lsTick[mission + kMissionCount] =

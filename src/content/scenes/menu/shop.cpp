@@ -10,7 +10,9 @@ constexpr int kColumns = 3;
 struct GroupLook {
   std::string caption;
   std::vector<std::string_view> pictures;
-  std::string footnote;
+  // For a group of one row: what fills the room below it.
+  std::string footnote = {};
+  std::string_view showpiece = {};
 };
 
 ShopTile& AddShopTile(Object& group) {
@@ -31,6 +33,13 @@ ShopTile& AddShopTile(Object& group) {
   return tile;
 }
 
+void AddFootnote(Object& page, const GroupLook& look) {
+  Object& room = AddRect(page, "Footnote", place::Fill({.top = kTileSize.y}));
+  AddRays(room, place::Centre(Vec2(380), {0, 40}), theme::kCyan.WithAlpha(0.25f));
+  AddImage(room, look.showpiece, place::Centre({200, 180}, {0, 40}));
+  AddText(room, look.footnote, place::Centre({420, 60}, {0, -100}), {.size = 22, .outlined = true});
+}
+
 }  // namespace
 
 void BuildShop(MenuScene& menu) {
@@ -43,11 +52,13 @@ void BuildShop(MenuScene& menu) {
 
   const GroupLook groups[] = {{"Gems",
                                {"shop_gem_0", "shop_gem_2", "shop_gem_5"},
-                               "Gems are earned from videos, quests, gifts and lucky boxes."},
-                              {"Items", {"shop_gold_1", "shop_gold_2", "shop_gold_3"}, ""},
+                               "Gems are earned from videos, quests, gifts and lucky boxes.",
+                               "lucky_box_1"},
+                              {"Items", {"shop_gold_1", "shop_gold_2", "shop_gold_3"}},
                               {"Packs",
                                {"shop_pack_normal", "shop_pack_pro", "shop_pack_drone"},
-                               "Nothing in Emberwake is sold for money."}};
+                               "Nothing in Emberwake is sold for money.",
+                               "lucky_box_2"}};
   for (int i = 0; i < ShopController::kGroupCount; ++i) {
     const GroupLook& look = groups[i];
     ShopController::GroupPage& group = screen.lsContent[i];
@@ -60,8 +71,7 @@ void BuildShop(MenuScene& menu) {
     group.tiles = grid.content;
     for (const std::string_view picture : look.pictures)
       group.pictures.push_back(GetSprite(picture));
-    AddText(*group.page, look.footnote, place::AcrossTop(kTileSize.y + 30, 56, 60),
-            {.color = theme::kMuted, .bold = false});
+    if (!look.footnote.empty()) AddFootnote(*group.page, look);
   }
 }
 
