@@ -115,8 +115,10 @@ void GameController::ScaleForEndless(BaseEnemyData& group) const {
   const QuestInfo& stage =
       LevelDataController::Instance->endLessQuest.listQuestInfo[Global::Instance->EndlessMode];
   const float growth = kEndlessGrowth * static_cast<float>(currentWave);
-  group.CurrentHP = group.HP += static_cast<float>(stage.index_Hp) * growth;
-  group.Dame += static_cast<float>(stage.index_Atk) * growth;
+  const float increaseValueHP = static_cast<float>(stage.index_Hp) * growth;
+  const float increaseValueATK = static_cast<float>(stage.index_Atk) * growth;
+  group.CurrentHP = group.HP += increaseValueHP;
+  group.Dame += increaseValueATK;
 }
 
 void GameController::SpawnGroup(const BaseEnemyData& group) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/wave_test.h"
+#include "engine/physics/collider.h"
 #include "weapons/bosses/gun_boss.h"
+#include "weapons/effects/effect_controller.h"
 #include "weapons/meteorite.h"
 #include "weapons/object_pool.h"
 #include "weapons/shots/vly_shot_ctrl.h"
@@ -118,6 +120,58 @@ TEST_F(EnemyTest, AMeteorsScalePicksItsSizeAndItReturnsOnce) {
     ASSERT_TRUE(meteor);
     EXPECT_FALSE(ObjectPool::IsSpawned(*meteor->object));
   }
+}
+
+TEST_F(EnemyTest, ADiverWithNoSpeedStillLeavesAndFiresTheWayItFaces) {
+  EnemyTypes turret = Group(kTurret);
+  turret.Type = "Path";
+  turret.MoveSpeedPath = 0;
+  turret.BulletWay = {{1, 100, 1}};
+  Begin({Wave{{turret}}});
+  EXPECT_EQ(Enemy().weapon->_ShotList[0]._ShotObj->type, bullet_type::kOfUprightFlyer);
+  EXPECT_TRUE(driver.WaitFor([] { return EnemyCount() == 0; }, 20));
+}
+
+TEST_F(EnemyTest, TheBlastOfAHitGoesByTheKindButNeverFillsTheScreen) {
+  Begin({Wave{{Group(kCruiser), Group(kTwinGuns)}}});
+  Object& shot = UnitController::Field()->AddChild("Shot", {20, 0});
+  shot.tag = "Bullets";
+  auto& bullet = shot.Add<VlyBullet>();
+  bullet.isEnemy = false;
+  bullet.isFlashMa = true;
+  auto& touch = shot.Add<CircleCollider>(0.1f);
+
+  Enemy(0).OnTriggerEnter(touch);
+  EXPECT_FLOAT_EQ(EffectController::Instance->explosion->LocalScale().x, 3);
+  Enemy(1).lsBaseEnemy[0]->OnTriggerEnter(touch);
+  EXPECT_LE(EffectController::Instance->explosion->LocalScale().x, 1);
+}
+
+TEST_F(EnemyTest, AFollowerCrashesAJumperLandsAndASideExitIsNoKill) {
+  EnemyTypes still = Group(kDart, 4);
+  still.PathName = "None";
+  still.column = 1;
+  still.MoveSpeedPath = 2;
+  Begin({Wave{{still}}});
+  BaseEnemy &follower = Enemy(0), &rejoiner = Enemy(1), &jumper = Enemy(2), &leaver = Enemy(3);
+  rejoiner.Data.CurrentHP = 1500;
+  int landings = 0;
+
+  follower.StartMoveFollow();
+  rejoiner.FollowTarget();
+  jumper.CurveJumpToPos({2, 6}, [&landings] { ++landings; });
+  leaver.MoveHorizontal();
+  driver.Wait(1.9f);
+  EXPECT_NEAR(leaver.Position().x, 6, 0.3f);
+  EXPECT_FALSE(follower.IsActive);
+  EXPECT_EQ(rejoiner.Data.CurrentHP, 500);
+  EXPECT_EQ(rejoiner.object->Parent(), Units().SquadField.Get());
+
+  driver.Wait(4);
+  EXPECT_EQ(landings, 1);
+  EXPECT_LT(glm::distance(jumper.Position(), Vec2(2, 6)), 0.01f);
+  EXPECT_EQ(EnemyCount(), 2u);
+  EXPECT_EQ(Game().EnemyPlayerKill, 1);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include "battle/field/movers.h"
 #include "battle/field/scrolling_bg.h"
 #include "battle/field/ui_controller.h"
 #include "battle/field/ui_energy_bar.h"
+#include "battle/power_ups/item_animation.h"
+#include "battle/ship/touch_pad.h"
 #include "data/state/global.h"
+#include "data/tables/level_data_controller.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "pilot/battles.h"
@@ -32,11 +36,10 @@ TEST_F(FieldTest, EachBattleHasItsSector) {
 
 TEST_F(FieldTest, DecorationsComeInProcessionAndGoBackToThePool) {
   pilot::EnterBattle(driver, GameType::Boss, 5, GameMode::Easy);
-  const int planets = ObjectPool::CountSpawned("BgObject");
   // The first comes after 2 s, and the table puts 5 s and 3 s before the other two.
   for (const auto& [wait, placed] : {std::pair{2.5f, 1}, {5.0f, 2}, {3.0f, 3}}) {
     driver.Wait(wait);
-    EXPECT_EQ(ObjectPool::CountSpawned("BgObject"), planets + placed);
+    EXPECT_EQ(ObjectPool::CountSpawned("BgObject"), placed);
   }
   driver.Wait(60);
   EXPECT_LE(ObjectPool::CountSpawned("BgObject"), 6);
@@ -64,6 +67,54 @@ TEST_F(FieldTest, ABarGlidesToItsLatestValueAndIgnoresANegativeOne) {
   driver.Wait(0.3f);
   EXPECT_FLOAT_EQ(bar.fill->fillAmount, 0.456f);
   EXPECT_EQ(bar.txtLabel->text, "45%");
+}
+
+TEST_F(FieldTest, OnlyTwoSectorsBeginWithALayerInPlace) {
+  const std::vector<float> info = {5, 0, 0, 0};
+  for (ListMapConfig& sector : LevelDataController::Instance->lsBackgroundConfig.Maps) {
+    sector.MapIndex = {{"M2_Layer 2_1", info, 1},
+                       {"M7_Layer 3_1", info, 1},
+                       {"M7_Layer 3_2", info, 1},
+                       {"M7_Layer 4_1", info, 1}};
+  }
+  for (const auto& [boss, placed] : {std::pair{1, 0}, {2, 1}, {5, 0}, {7, 2}}) {
+    pilot::EnterBattle(driver, GameType::Boss, boss, GameMode::Easy);
+    EXPECT_EQ(ObjectPool::CountSpawned("BgObject"), placed) << boss;
+  }
+}
+
+TEST_F(FieldTest, TheSmallMoversFollowADraggedObjectEachInItsWay) {
+  PLAY("battle campaign 1 easy");
+  Object& root = World::Get().SceneRoot();
+  Object& dragged = root.AddChild("Dragged");
+  auto& pad = root.AddChild("Pad").Add<TouchPad>();
+  pad.Player = dragged;
+  pad.TouchCamera = UIController::Instance->UICamera;
+  auto& parallax = root.AddChild("Far").Add<FarMovingBackground>();
+  parallax.anchor = dragged;
+  auto& camera = root.AddChild("Eye").Add<FollowingCamera>();
+  camera.target = dragged;
+  camera.Activate();
+  driver.Step();
+
+  pad.OnPointerDown({.position = pad.TouchCamera->WorldToScreen({1, 1})});
+  pad.OnDrag({.position = pad.TouchCamera->WorldToScreen({3, 2})});
+  driver.Wait(0.1f);
+  EXPECT_LT(glm::distance(parallax.Position(), Vec2(0.2f, 0.1f)), 0.001f);
+  EXPECT_LT(glm::distance(camera.Position(), Vec2(2, 0)), 0.001f);
+}
+
+TEST_F(FieldTest, APopInWaitsItsTurnAndThenEndsEvenInAPause) {
+  Object& item = World::Get().SceneRoot().AddChild("Item");
+  item.SetActive(false);
+  item.Add<ItemAnimation>().speed = 0.5f;
+  item.SetActive(true);
+  driver.Wait(0.4f);
+  EXPECT_EQ(item.LocalScale(), Vec2(0));
+  driver.Wait(0.15f);
+  Time::SetScale(0);
+  for (int frame = 0; frame < 20; ++frame) driver.Step();
+  EXPECT_EQ(item.LocalScale(), Vec2(1));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "battle/wave_test.h"
 #include "data/saves/data_controller.h"
 #include "data/tables/level_data_controller.h"
+#include "engine/core/world.h"
+#include "weapons/bosses/base_boss.h"
+#include "weapons/object_pool.h"
 
 namespace ember {
 namespace {
@@ -125,6 +128,45 @@ TEST_F(WaveLoopTest, TheOnlineTimeKeepsCountingAfterABattleCloses) {
   const float before = DataController::Instance->Data.TimeOnlineInday;
   driver.Wait(3.5f);
   EXPECT_GE(DataController::Instance->Data.TimeOnlineInday, before + 3);
+}
+
+TEST_F(WaveLoopTest, ABosssGunsAndYoungNeitherCostTheStarNorMakeUpForAFugitive) {
+  for (const bool fugitive : {true, false}) {
+    SCOPED_TRACE(fugitive);
+    Begin(Level{.waves = {Wave{{Group(kDart, 2)}}}, .Boss = 4, .WaveBoss = 1});
+    Ship().object->layer = Layer::Default;
+    if (fugitive) Enemy().SelfDestroy();
+    ClearWave();
+    driver.Wait(10);
+    const Ref<BaseBoss> boss = World::Get().FindComponent<BaseBoss>();
+    ASSERT_TRUE(boss);
+    for (const int gun : {0, 1, 2}) Kill(*boss->listGun[gun]);
+    ASSERT_TRUE(driver.WaitFor([] { return ObjectPool::CountSpawned("MiniBoss04") > 0; }, 5));
+    Kill(*ObjectPool::GetSpawned("MiniBoss04").front()->Get<BaseEnemy>());
+    driver.Wait(1.1f);
+    Kill(*boss);  // In the middle of a wave of her young, which must not hold up the result.
+    PLAY("until page == ResultUI 8");
+    EXPECT_EQ(ObjectPool::CountSpawned("MiniBoss04"), 0);
+    EXPECT_EQ(Game().MissionsMet()[1], !fugitive);
+    EXPECT_EQ(DataController::Instance->Data.EasyStar[0][1], !fugitive);
+  }
+}
+
+TEST_F(WaveLoopTest, AShipLeftWithAFractionOfAHitPointLosesAndSeesItsResult) {
+  Begin({Wave{{Group(kDart)}}});
+  Ship().Data.CurrentHP = 0.5f;
+  ClearWave();
+  PLAY("until page == ResultUI 5\n expect state == Lose");
+}
+
+TEST_F(WaveLoopTest, ABossThatDiesDuringTheReviveOfferTakesTheOfferAway) {
+  Begin(Level{.Boss = 3, .WaveBoss = 1, .row_b = 15.5f});
+  driver.Wait(10);
+  DataController::isConnect = true;
+  Ship().UpdateHP(-Ship().Data.HP);
+  PLAY("until page == Popup 5");
+  Kill(Enemy());
+  PLAY("until state == Win 4\n wait 0.6\n absent continue this battle\n until page == ResultUI 4");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A fixture that has booted the real game on a fresh data folder, and plays pilot's lines on it:
 //
 //   PLAY("battle campaign 1 easy\n wait 5");
-//   EXPECT_EQ(GameController::Instance->State, GameState::IsPlaying);
+//   EXPECT_EQ(GameController::Instance->State(), GameState::IsPlaying);
 #pragma once
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/game_controller.h"
+#include "battle/layers.h"
 #include "battle/ship/player_aircraft.h"
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
@@ -152,6 +153,53 @@ TEST_F(BossTest, TheSameBossComesWholeTwiceInAnEndlessStage) {
     ASSERT_TRUE(driver.WaitFor([&] { return !boss; }, 4));
   }
   PLAY("until state == Win 5");
+}
+
+TEST_F(BossTest, TheEclipsesFanHurtsWhileItFiresAndEndsWithIt) {
+  const Ref<BaseBoss> boss = ArmedBoss(8);
+  for (const int gun : {0, 1, 2, 3}) boss->listGun[gun]->OnHit(kOverkill, false);
+  boss->listGun[4]->weapon->_ShotList.clear();
+  const LaserBeam& ray = *static_cast<Boss8&>(*boss).laser[2];
+  ASSERT_TRUE(driver.WaitFor([&] { return ray.isPrePair; }, 7));
+  Ship().SetPosition({ray.Position().x, -4});
+  Ship().object->layer = layers::kPlayerUnit;
+  float& hitPoints = Ship().Data.CurrentHP = 1000;
+  ASSERT_TRUE(driver.WaitFor([&] { return ray.laserOn; }, 2));
+  EXPECT_GT(hitPoints, 1000 - ray.dame / 10);
+  driver.Wait(1);
+  EXPECT_NEAR(hitPoints, 1000 - ray.dame, ray.dame / 10);
+  EXPECT_LT(hitPoints, 1000);
+
+  boss->OnHit(kOverkill, false);
+  driver.Wait(1);
+  EXPECT_FALSE(ray.laserOn || ray.isPrePair);
+}
+
+TEST_F(BossTest, TheGrapplerRearmsOnlyIfItsHandsFallDuringAHunt) {
+  // It is armed 3 s after it appears, and hunts from 5 s after that.
+  for (const bool hunting : {false, true}) {
+    SCOPED_TRACE(hunting);
+    const Ref<BaseBoss> boss = ArmedBoss(5);
+    driver.Wait(hunting ? 2.5f : 0.5f);
+    EXPECT_EQ(boss->listGun[0]->IsActive, !hunting);
+    for (GunBoss* hand : static_cast<Boss5&>(*boss).hands) {
+      EXPECT_FALSE(boss->IsActive);
+      hand->OnHit(kOverkill, false);
+      driver.Step();
+    }
+    ASSERT_TRUE(boss->isPhase && boss->IsActive);
+    boss->OnHit(10, false);
+    driver.Wait(4);
+    EXPECT_EQ(boss->Data.HP - boss->Data.CurrentHP, hunting ? 0 : 10);
+    EXPECT_TRUE(boss->listGun[0]->IsActive);
+  }
+}
+
+TEST_F(BossTest, TheGorgonsDeathScoresEveryGunThatIsLeft) {
+  const Ref<BaseBoss> boss = ArmedBoss(2);
+  const int guns = static_cast<int>(boss->listGun.size());
+  boss->OnHit(kOverkill, false);
+  EXPECT_EQ(GameController::Instance->EnemyPlayerKill, guns);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ void BaseEnemy::LoadBulletWays() {
     if (shootPoint) shot.SetPosition(shootPoint->Position());
 
     shot._BulletSpeed = Data.BulletSpeed;
+    // A diver never turns along its path, so as a path flyer it would fire sideways.
     shot.type = Data.PathType == "Path" && Data.Type != enemy_type::kDives
                     ? bullet_type::kOfPathFlyer
                     : bullet_type::kOfUprightFlyer;

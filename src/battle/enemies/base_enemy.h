@@ -151,7 +151,7 @@ class BaseEnemy : public Component {
   void ScaleForBossMode();
   void TakeLevelsBossPlace();
   void EndCurve();
-  Routine FollowRun();
+  Routine CoStartMoveFollow();
   void FaceTarget();
 
   const PathAsset* path_ = nullptr;

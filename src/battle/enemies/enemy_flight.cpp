@@ -228,9 +228,9 @@ void BaseEnemy::FollowTarget() {
                  [this] { object->SetParent(UnitController::Instance->SquadField); });
 }
 
-void BaseEnemy::StartMoveFollow() { StartRoutine(FollowRun()); }
+void BaseEnemy::StartMoveFollow() { StartRoutine(CoStartMoveFollow()); }
 
-Routine BaseEnemy::FollowRun() {
+Routine BaseEnemy::CoStartMoveFollow() {
   co_await Seconds(followDelay);
   if (!Target) co_return;
   object->SetParent(UnitController::Field());

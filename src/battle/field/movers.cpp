@@ -2,6 +2,12 @@
 
 namespace ember {
 
+void Drifter::Update() {
+  constexpr float kOutOfSightY = -20;
+  object->Move({0, -speed_ * Time::Delta()});
+  if (Position().y < kOutOfSightY) object->SetActive(false);
+}
+
 void FarMovingBackground::Start() {
   if (anchor) lastAnchorPos_ = anchor->Position();
 }

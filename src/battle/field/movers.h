@@ -1,9 +1,20 @@
-// Three small ways for a piece of the scene to move by itself.
+// Small ways for a piece of the scene to move by itself.
 #pragma once
 
 #include "engine/core/component.h"
 
 namespace ember {
+
+// Sinks steadily, and is put away once it is well below the field.
+class Drifter : public Component {
+ public:
+  explicit Drifter(float speed) : speed_(speed) {}
+
+  void Update() override;
+
+ private:
+  float speed_;
+};
 
 // Parallax: makes a fraction of every move of its anchor.
 class FarMovingBackground : public Component {

@@ -34,7 +34,16 @@ enum Placement { kFixedX, kRandomX };
 
 constexpr float kScrollPixelsPerSecond = 160;
 constexpr float kEntryHeight = 10;
+constexpr float kIronGraveExtraHeight = 10;
+constexpr float kDecorationOverrun = 10;
+constexpr float kMeteorHeight = 20;
+constexpr float kMeteorSpeed = 4;
+constexpr float kMeteorOverrun = 30;
 constexpr int kSceneryOrders = orders::kWeather - orders::kScenery;
+
+bool HasSector(GameType type) {
+  return type == GameType::Campaign || type == GameType::Boss || type == GameType::Endless;
+}
 
 bool OnLayer(const MapConfig& decoration, char digit) {
   const auto has = [&](std::string prefix) {
@@ -60,21 +69,28 @@ void ScrollingBg::Awake() {
   index = SectorOfBattle(index);
   Log("index:{}", index);
   bg->sprite = lsRawBg[index];
-  StartSceneEffects();
+  if (HasSector(Global::Instance->Type)) StartSceneEffects();
 
-  const bool hasProcession = IsInvoking(&ScrollingBg::StartMiddleLayer);
-  const BackgroundConfig& table = LevelDataController::Instance->lsBackgroundConfig;
-  for (const MapConfig& decoration : table.Maps[index].MapIndex) {
+  SortDecorations(LevelDataController::Instance->lsBackgroundConfig.Maps[index]);
+  if (index == kShatterBelt) PlaceAtOnce(layer1);
+  if (index == kIronGrave) PlaceAtOnce(layer2);
+}
+
+// The names count the backdrop as the first layer.
+void ScrollingBg::SortDecorations(const ListMapConfig& mapConfig) {
+  for (const MapConfig& decoration : mapConfig.MapIndex) {
     if (decoration.info.size() < kInfoSize) {
       LogFailure("The decoration \"{}\" lacks some of its numbers", decoration.name);
-      continue;
-    }
-    const bool middle = OnLayer(decoration, '3');
-    if (middle) middleLayer_.push_back(decoration);
-    if (!middle || !hasProcession || index == kIronGrave) {
-      Place(decoration, decoration.info[kHeight], /*far=*/OnLayer(decoration, '4'));
+    } else if (OnLayer(decoration, '2')) {
+      layer1.push_back(decoration);
+    } else if (OnLayer(decoration, '3')) {
+      layer2.push_back(decoration);
     }
   }
+}
+
+void ScrollingBg::PlaceAtOnce(const std::vector<MapConfig>& layer) {
+  for (const MapConfig& decoration : layer) Place(decoration, decoration.info[kHeight]);
 }
 
 void ScrollingBg::StartSceneEffects() {
@@ -97,37 +113,37 @@ void ScrollingBg::FixedUpdate() {
 }
 
 void ScrollingBg::DriftMeteor() {
-  Object* meteor = ObjectPool::Spawn("Meteorite", bgSpawnField, Vec2(AnywhereAcross(), 20));
-  if (meteor != nullptr) Drift(*meteor, 4, 30);
+  Object* meteor =
+      ObjectPool::Spawn("Meteorite", bgSpawnField, Vec2(AnywhereAcross(), kMeteorHeight));
+  if (meteor != nullptr) Drift(*meteor, kMeteorSpeed, kMeteorOverrun);
 }
 
 void ScrollingBg::StartMiddleLayer() {
-  if (index == kIronGrave) extraHeight_ = 10;
+  if (index == kIronGrave) tempPos = kIronGraveExtraHeight;
   StartRoutine(MiddleLayerSequence());
 }
 
 Routine ScrollingBg::MiddleLayerSequence() {
-  for (size_t i = 0; i < middleLayer_.size(); ++i) {
-    if (i > 0) co_await Seconds(middleLayer_[i].info[kXOrPause]);
-    Place(middleLayer_[i], kEntryHeight, /*far=*/false);
+  for (size_t i = 0; i < layer2.size(); ++i) {
+    if (i > 0) co_await Seconds(layer2[i].info[kXOrPause]);
+    Place(layer2[i], kEntryHeight);
   }
 }
 
-void ScrollingBg::Place(const MapConfig& decoration, float height, bool far) {
+void ScrollingBg::Place(const MapConfig& decoration, float height) {
   auto* picture = ObjectPool::Spawn<SpriteRenderer>("BgObject", bgSpawnField);
   if (picture == nullptr) return;
   for (const Sprite* sprite : bgObjects) {
     if (sprite->name.find(decoration.name) != std::string::npos) lastSprite_ = sprite;
   }
   picture->sprite = lastSprite_;
-  picture->sortingOrder = far ? orders::kFarScenery : orders::kScenery + placed_++ % kSceneryOrders;
+  picture->sortingOrder = orders::kScenery + sortingOrderlayer2Count++ % kSceneryOrders;
   picture->object->SetLocalScale(ScaleOf(decoration));
 
   const int placement = static_cast<int>(decoration.info[kPlacement]);
   if (placement == kRandomX) picture->SetPosition({AnywhereAcross(), height});
-  if (placement == kFixedX)
-    picture->SetPosition({decoration.info[kXOrPause], height + extraHeight_});
-  Drift(*picture->object, decoration.speed, 10);
+  if (placement == kFixedX) picture->SetPosition({decoration.info[kXOrPause], height + tempPos});
+  Drift(*picture->object, decoration.speed, kDecorationOverrun);
 }
 
 // Two decorations span the field, and are stretched to span a squat screen too.

@@ -35,17 +35,20 @@ class ScrollingBg : public Component {
 
  private:
   void StartSceneEffects();
+  void SortDecorations(const ListMapConfig& mapConfig);
+  void PlaceAtOnce(const std::vector<MapConfig>& layer);
   void DriftMeteor();
   void StartMiddleLayer();
   Routine MiddleLayerSequence();
-  void Place(const MapConfig& decoration, float height, bool far);
+  void Place(const MapConfig& decoration, float height);
   Vec2 ScaleOf(const MapConfig& decoration) const;
   void Drift(Object& drifter, float speed, float belowField);
 
-  std::vector<MapConfig> middleLayer_;
+  std::vector<MapConfig> layer1;
+  std::vector<MapConfig> layer2;  // The middle layer.
   const Sprite* lastSprite_ = nullptr;
-  float extraHeight_ = 0;
-  int placed_ = 0;
+  float tempPos = 0;  // Added to the height of a decoration with a fixed x.
+  int sortingOrderlayer2Count = 0;
 };
 
 }  // namespace ember

@@ -92,7 +92,9 @@ class PlayerAircraft : public BaseUnit {
 
   Routine StartDeath();
   void OfferRevive();
+  bool IsOfferOpen() const { return offered_ && !isPressRelife; }
   Routine TimeRelife();
+  void CloseOffer();
   void AcceptRevive();
   void GiveUp();
   void ReturnUnderShield();
@@ -102,7 +104,8 @@ class PlayerAircraft : public BaseUnit {
   Ref<Animator> playerAnim_;
   bool isSlideLeft_ = false;
   bool isSlideRight_ = false;
-  bool offerOpen_ = false;  // The revive offer waits for its answer.
+  bool offered_ = false;       // The revive.
+  bool isPressRelife = false;  // The offer was answered, or ran out.
 };
 
 }  // namespace ember

@@ -29,8 +29,6 @@ bool IsReviveAvailable() {
          Battle().gameUI && Battle().gameUI->messPopup;
 }
 
-void HideOffer() { Battle().gameUI->messPopup->Hide(); }
-
 }  // namespace
 
 Routine PlayerAircraft::StartDeath() {
@@ -57,15 +55,16 @@ void PlayerAircraft::OfferRevive() {
   dialog.ShowUp("Do you want to continue this battle ?", true, false);
   dialog.SetOnButtonYes(*this, &PlayerAircraft::AcceptRevive);
   dialog.SetOnButtonNo(*this, &PlayerAircraft::CloseMessage);
-  offerOpen_ = true;
+  offered_ = true;
+  isPressRelife = false;
   RunTimed(TimeRelife());
 }
 
 Routine PlayerAircraft::TimeRelife() {
-  for (float left = kOfferTime; offerOpen_; left -= Time::Delta()) {
-    // A duel's opponent can end the battle meanwhile, and the result has then replaced the offer.
+  for (float left = kOfferTime; IsOfferOpen(); left -= Time::Delta()) {
+    // A duel's opponent can end the battle meanwhile, and so can the death of a boss.
     if (Battle().IsDecided()) {
-      offerOpen_ = false;
+      CloseOffer();
     } else if (left < 0) {
       GiveUp();
     } else {
@@ -75,9 +74,14 @@ Routine PlayerAircraft::TimeRelife() {
   }
 }
 
+void PlayerAircraft::CloseOffer() {
+  isPressRelife = true;
+  Battle().gameUI->messPopup->Hide();
+}
+
 void PlayerAircraft::AcceptRevive() {
-  if (!std::exchange(offerOpen_, false)) return;
-  HideOffer();
+  if (!IsOfferOpen()) return;
+  CloseOffer();
   Global::Instance->adType = AdsTypes::ReLife;
   AdManager::Instance->ShowRewardVideo();
   QuestCounters::CheckMission(QuestEvent::VideoRequested, 1);
@@ -85,15 +89,14 @@ void PlayerAircraft::AcceptRevive() {
 }
 
 void PlayerAircraft::CloseMessage() {
-  if (!offerOpen_) return;
+  if (!IsOfferOpen()) return;
   GiveUp();
   ReportLevelFinish(FinishAction::DeclineRevive);
 }
 
 void PlayerAircraft::GiveUp() {
   Time::SetScale(1);
-  offerOpen_ = false;
-  HideOffer();
+  CloseOffer();
   Battle().End(GameState::Lose);
 }
 
@@ -111,7 +114,7 @@ void PlayerAircraft::ResumeGame() {
   Time::SetScale(1);
   if (Battle().IsDecided()) return;
   UIServer::main->HideAll();
-  if (offerOpen_) UIServer::main->ShowPage(kOfferPage);
+  if (IsOfferOpen()) UIServer::main->ShowPage(kOfferPage);
   Battle().SetState(GameState::IsPlaying);
   if (!isDie) ReturnUnderShield();
 }

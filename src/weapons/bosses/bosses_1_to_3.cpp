@@ -72,7 +72,7 @@ Routine Boss2::CoStartChangePhase() {
 void Boss2::SilenceGuns() {
   listGun[kGorgonEye]->StopLaser();
   for (GunBoss* gun : listGun) {
-    if (gun != nullptr && gun->IsAlive()) gun->OnHit(gun->Data.HP, false);
+    if (gun != nullptr && gun->Data.CurrentHP > 0) gun->OnHit(gun->Data.HP, false);
   }
   BaseBoss::SilenceGuns();
   Rumble();

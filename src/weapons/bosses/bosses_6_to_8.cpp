@@ -7,6 +7,11 @@ namespace {
 
 constexpr float kMaelstromArmingDelay = 4;
 constexpr float kMaelstromTurnSpeed = 5;
+constexpr float kMaelstromSettlingTime = 1;
+constexpr float kMaelstromUprightTime = 3;
+constexpr float kMaelstromFacingTime = 4;
+
+constexpr float kNextGunsDelay = 1;
 
 constexpr float kRevenantRisingTime = 4;
 constexpr float kRevenantLaserTime = 5;
@@ -42,11 +47,11 @@ void Boss6::OnStart() {
 Routine Boss6::startRotetion() {
   for (;;) {
     isStartRotation = false;
-    co_await Seconds(1);
+    co_await Seconds(kMaelstromSettlingTime);
     Arm({4}, kShoots);
-    co_await Seconds(3);
+    co_await Seconds(kMaelstromUprightTime);
     isStartRotation = true;
-    co_await Seconds(4);
+    co_await Seconds(kMaelstromFacingTime);
   }
 }
 
@@ -106,9 +111,9 @@ Routine Boss7::CoStartChangePhase() {
   }
   co_await Transform("tranform", kRevenantRisingTime, "idle2");
   for (LaserBeam* beam : laser) beam->StartFire(kRevenantLaserTime);
-  co_await Seconds(1);
+  co_await Seconds(kNextGunsDelay);
   Arm({5, 6}, kFights);
-  co_await Seconds(1);
+  co_await Seconds(kNextGunsDelay);
   for (GunBoss* gun : std::span(listGun).subspan(kHullGuns + 2)) Arm(gun, kFights);
 }
 
@@ -139,7 +144,7 @@ void Boss8::Update() {
 Routine Boss8::CoStartChangePhase() {
   co_await Transform("tranform", kEclipseBreakingTime, "idle2");
   RunTimed(CoLaserFire(kFanFiringTime, kFanStepTime));
-  co_await Seconds(1);
+  co_await Seconds(kNextGunsDelay);
   Arm({4}, kShoots);
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/field/movers.h"
 #include "battle/field/scrolling_bg.h"
 #include "battle/layers.h"
 #include "content/templates/pooled.h"
@@ -123,6 +124,32 @@ const std::array<Weather, kSectorCount> kWeathers = {
     },
 };
 
+// The worlds and wrecks that a battle passes once, the farthest first.
+struct Landmark {
+  int sector;
+  std::string_view sprite;
+  Vec2 start;
+  float speed;
+};
+constexpr Landmark kLandmarks[] = {
+    {0, "M1_Layer 4_1", {-3.6f, 2}, 0.4f},  {0, "M1_Layer 4_2", {3.2f, 14}, 0.5f},
+    {0, "M1_Layer 3_1", {2.8f, 30}, 0.9f},  {2, "M3_Layer 4_1", {3, 2}, 0.4f},
+    {2, "M3_Layer 4_2", {-3.2f, 18}, 0.5f}, {3, "M4_Layer 4_1", {-3.2f, 2}, 0.4f},
+    {3, "M4_Layer 3_1", {3, 24}, 1.2f},     {4, "M5_Layer 4_1", {3.2f, 2}, 0.4f},
+    {5, "M6_Layer 4_1", {-3.4f, 2}, 0.4f},  {6, "M7_Layer 4_1", {3, 2}, 0.4f},
+    {7, "M8_Layer 4_1", {-3, 2}, 0.3f},
+};
+
+void AddLandmarks(Object& sky, int sector) {
+  int order = orders::kFarScenery;
+  for (const Landmark& landmark : kLandmarks) {
+    if (landmark.sector != sector) continue;
+    Object& passing = sky.AddChild("Landmark", landmark.start);
+    passing.Add<SpriteRenderer>(landmark.sprite, order++).color = kDistance;
+    passing.Add<Drifter>(landmark.speed);
+  }
+}
+
 void AddStars(Object& background, std::string_view sprite, float picturesPerSecond) {
   auto& stars = background.AddChild("Stars").Add<TiledRenderer>(sprite, orders::kBackdrop + 1);
   stars.scrollSpeed = {0, picturesPerSecond};
@@ -192,6 +219,7 @@ void AddScenery(Object& scene) {
   Object& sky = background.AddChild("Weather");
   sky.SetActive(false);
   kWeathers[sector](sky);
+  AddLandmarks(sky, sector);
   scrolling.effects[sector] = sky;
 }
 
