@@ -45,7 +45,7 @@ float NextPercent(int index) {
 
 void SetUpgradeCard(int index) {
   int& level = Player().Tech_Level[index];
-  Player().Tech_Player[index] = lsBase[index] + lsBaseUp[index] * (level - 1);
+  Player().Tech_Player[index] = lsBase[index] + lsBaseUp[index] * (level - 1.0f);
   AddClamped(level, 1);
   DataController::Instance->SaveLocal();
 }

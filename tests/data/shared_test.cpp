@@ -111,6 +111,20 @@ TEST_F(Shared, TheCooldownTechnologyShortensBars) {
   EXPECT_NEAR(bar.fillAmount, 0.5f, 0.01f);
 }
 
+TEST_F(Shared, EveryRankHasItsEmblemAndATestFlightSetsNoIcon) {
+  Image& image = NewObject().Add<Image>();
+  for (int cups = 800; cups <= 3600; cups += 200) {
+    const Sprite* lower = image.sprite;
+    DataController::GetAvatarRankUser(image, cups);
+    EXPECT_TRUE(image.sprite != nullptr && image.sprite != lower) << cups;
+  }
+
+  Common::SetIconImageReward(image, "EBox_1", true);
+  Global::Instance->Test = true;
+  Common::SetIconImageReward(image, "EBox_2", true);
+  EXPECT_EQ(image.sprite, FindSprite("EBox_1"));
+}
+
 TEST_F(Shared, StoredSwitchesSetTheVolumes) {
   EXPECT_EQ(SoundController::Instance->musicSource->volume, 0.5f);
   EXPECT_FALSE(Global::Instance->isVibrate);
@@ -151,6 +165,7 @@ TEST_F(Shared, ASingletonIsMadeOnDemandAndASecondCopyDestroysItself) {
   second->Add<Lonely>();
   EXPECT_FALSE(second);
   EXPECT_EQ(&Lonely::Instance(), &first);
+  EXPECT_EQ(first.object->name, "Lonely");
 }
 
 TEST_F(Shared, CopyingAComponentTakesOnlyItsListedFields) {

@@ -23,9 +23,6 @@ class EditedTables : public DataTest {
     engine.reset();
     engine = std::make_unique<Engine>(EngineConfig{.home = home.Path(), .assets = assets.Path()});
     RestoreTables();
-    Put("Map/1.txt", R"({"Coin": 101})");
-    Put("EndLess/2.txt", R"({"Coin": 202})");
-    Put("EndLess/10.txt", R"({"Coin": 210})");
     Boot();
   }
 
@@ -37,6 +34,9 @@ class EditedTables : public DataTest {
     create_directories(At("Stats"));
     copy(DefaultAssetsFolder() / "Resources/Stats", At("Stats"),
          fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Put("Map/1.txt", R"({"Coin": 101})");
+    Put("EndLess/2.txt", R"({"Coin": 202})");
+    Put("EndLess/10.txt", R"({"Coin": 210})");
   }
 
   TemporaryFolder assets;
@@ -84,6 +84,8 @@ TEST_F(EditedTables, ABrokenTableStopsTheStartAndLeavesTheSavesUntouched) {
       {"Stats/BossConfig/7 Revenant.txt", R"({"BossGun": [{}]})", "Revenant.txt", "/BossGun"},
       {"Stats/Enemy/3 Manta.txt", nullptr, "Stats/Enemy", "found 10"},
       {"Stats/Languages/en.txt", nullptr, "Stats/Languages", "\"en\""},
+      {"EndLess/2.txt", R"({"waves": 3})", "2.txt", "/waves"},
+      {"EndLess", nullptr, "EndLess", "found 0"},
   };
   Restart();
   const auto saves = [&] {
@@ -93,7 +95,7 @@ TEST_F(EditedTables, ABrokenTableStopsTheStartAndLeavesTheSavesUntouched) {
   today = today.AddSeconds(24 * 60 * 60);
   for (const auto& each : cases) {
     RestoreTables();
-    fs::remove(At(each.file));
+    fs::remove_all(At(each.file));
     if (each.content) Put(each.file, each.content);
     testing::internal::CaptureStderr();
     Boot();

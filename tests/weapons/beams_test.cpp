@@ -120,6 +120,16 @@ TEST_F(BeamTest, AMagicBeamWarnsThenBurnsThenGoesBack) {
   EXPECT_EQ(ObjectPool::CountPooled("Fire Beam"), waiting);
 }
 
+TEST_F(BeamTest, AShieldStopsAMagicBeam) {
+  Object& shield = ship->object->AddChild("Shield");
+  shield.layer = layers::kPlayerUnit;
+  shield.Add<CircleCollider>(1.4f);
+  Mount({0, 6}, AddMagicBeam).StartFire(0, magic_beam::kStraightDown);
+  EXPECT_EQ(Gain(ship->taken, 2), 0);
+  shield.SetActive(false);
+  EXPECT_GT(Gain(ship->taken, 0.1f), 0);
+}
+
 TEST_F(BeamTest, ALinkBreaksWithEitherEndAndNoBeamOutlivesItsOwner) {
   MagicBeamScript& beam = Mount({0, 6}, AddMagicBeam);
   Object& gun = NewObject("Gun", {2, 6});

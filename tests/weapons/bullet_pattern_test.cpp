@@ -1,5 +1,9 @@
 #include "weapons/patterns/bullet_pattern.h"
 
+#include "content/templates/bullet_parts.h"
+#include "content/templates/enemy_shots.h"
+#include "content/templates/player_fire.h"
+#include "content/templates/weapon_parts.h"
 #include "support/ship_test.h"
 #include "weapons/bullets/base_bullet.h"
 #include "weapons/bullets/homing_bullet.h"
@@ -99,6 +103,105 @@ TEST_F(Patterns, AMissileHomesAndItsNextLifeHasItsFullTime) {
   EXPECT_TRUE(missile->object->ActiveSelf());
   driver.Wait(0.2f);
   EXPECT_FALSE(missile->object->ActiveSelf());
+}
+
+TEST_F(Patterns, AMissileDoesNotFollowItsTargetIntoAnotherLife) {
+  Launch();
+  Object& target = *ObjectPool::Spawn("B1", Vec2(4, 0));
+  auto& missile = *ObjectPool::Spawn<BulletHomeMisile>(player_bullets::kHomingMissile, kStation);
+  missile.target = &target;
+  ObjectPool::Recycle(target);
+  while (ObjectPool::Spawn("B1", Vec2(4, 0)) != &target) continue;
+  driver.Wait(0.5f);
+  EXPECT_EQ(missile.Position().x, kStation.x);
+}
+
+TEST_F(Patterns, AMissileBetweenTwoEnemiesHitsOneAndIsKeptForReuse) {
+  Launch();
+  const BaseEnemy& left = AddDummy({-1, 0});
+  const BaseEnemy& right = AddDummy({1, 0});
+  const Ref<BulletHomeMisile> missile =
+      ObjectPool::Spawn<BulletHomeMisile>(player_bullets::kHomingMissile, kStation);
+  missile->Damage = 7;
+  driver.Wait(1);
+  EXPECT_EQ(left.Data.CurrentHP + right.Data.CurrentHP, 2 * kDummyHP - 7);
+  EXPECT_TRUE(missile);
+}
+
+TEST_F(Patterns, OnlyPiercingBulletsEraseEnemyShotsAndTheyFlyOn) {
+  BulletPattern& pattern = AddPattern({0, -3});
+  pattern.IsEnemy = false;
+  pattern.BulletSpeed = 10;
+  auto& playerShot = AddShot<VlyLinearShot>(AddShotCtrl(*pattern.object, Vec2(0), Side::Player),
+                                            {.bullet = player_bullets::kPellet, .speed = 10});
+  auto& enemyShot = AddShot<VlyLinearShot>(AddShotCtrl(*pattern.object, {0, 4}, Side::Enemy),
+                                           {.bullet = enemy_bullets::kOrb, .speed = 0.1f});
+  const struct {
+    std::string_view bullet;
+    bool isOfPattern;
+    bool erases;
+  } cases[] = {
+      {player_bullets::kBolt, true, false},
+      {player_bullets::kPowerShot, true, true},
+      {player_bullets::kPellet, false, false},
+      {player_bullets::kCrescent, false, true},
+  };
+  for (const auto& each : cases) {
+    enemyShot.Shot();
+    pattern.BulletID = playerShot._BulletPrefab = each.bullet;
+    each.isOfPattern ? pattern.DoFire() : playerShot.Shot();
+    driver.Wait(0.8f);
+    EXPECT_EQ(ObjectPool::CountSpawned(enemy_bullets::kOrb) == 0, each.erases) << each.bullet;
+    EXPECT_EQ(ObjectPool::CountSpawned(each.bullet), 1) << each.bullet;
+    ObjectPool::RecycleAll(enemy_bullets::kOrb);
+    ObjectPool::RecycleAll(each.bullet);
+  }
+}
+
+TEST_F(Patterns, ABasicBulletHasNoMargin) {
+  Launch();
+  Object& body = UnitController::Field()->AddChild("Basic", {0, 8});
+  const Ref<BasicBullet> bullet = body.Add<BasicBullet>();
+  EquipBullet(*bullet, "shot_bolt", 0.2f, orders::kPlayerFire);
+  bullet->Rigid2D->AddImpulse({0, 1});
+  bullet->Trigger();
+  driver.Wait(0.9f);
+  EXPECT_TRUE(bullet);
+  driver.Wait(0.2f);
+  EXPECT_FALSE(bullet);
+}
+
+TEST_F(Patterns, ARocketHuntsAUnitDownAndDealsFive) {
+  Launch();
+  Object& victim = UnitController::Field()->AddChild("Unit", {3, 3});
+  victim.tag = tags::kUnit;
+  victim.layer = layers::kEnemyUnit;
+  victim.Add<CircleCollider>(0.5f);
+  auto& unit = victim.Add<BaseUnit>();
+  unit.IsActive = true;
+  unit.Data.HP = unit.Data.CurrentHP = 20;
+
+  Object& body = UnitController::Field()->AddChild("Rocket", {0, -3});
+  body.layer = layers::kPlayerBullet;
+  body.Add<Body>();
+  body.Add<CircleCollider>(0.2f);
+  const Ref<Rocket> rocket = body.Add<Rocket>();
+  rocket->target = &victim;
+  driver.Wait(3);
+  EXPECT_EQ(unit.Data.CurrentHP, 15);
+  EXPECT_FALSE(rocket);
+}
+
+TEST_F(Patterns, ARecycleBulletReturnsItselfInItsFirstLifeOnly) {
+  Launch();
+  Object& effect = *ObjectPool::Spawn("B1");
+  effect.Add<RecycleBullet>();
+  driver.Wait(0.6f);
+  EXPECT_FALSE(ObjectPool::IsSpawned(effect));
+
+  while (ObjectPool::Spawn("B1") != &effect) continue;
+  driver.Wait(1);
+  EXPECT_TRUE(ObjectPool::IsSpawned(effect));
 }
 
 TEST_F(Patterns, AHomingBulletGivesUpATargetBehindItUnlessItCanTurnBack) {

@@ -188,6 +188,17 @@ TEST_F(ShotTest, AHomingBulletDoesNotFollowItsTargetIntoAnotherLife) {
   EXPECT_NEAR(bullet.object->Rotation(), 30, 0.1f);
 }
 
+TEST_F(ShotTest, OnTheGroundPlaneOnlyTheSidewaysPartOfAFlightShows) {
+  VlyShotCtrl& gun = NewGun();
+  gun._AxisMove = AxisMove::XZ;
+  auto& shot = AddShot<VlyLinearShot>(gun, {.bullet = kOrb, .speed = 2});
+  shot._Angle = -30;
+  shot.Shot();
+  Step(59);
+  EXPECT_NEAR(Bullets().at(0)->Position().x, 1, 0.01f);
+  EXPECT_EQ(Bullets().at(0)->Position().y, 4);
+}
+
 TEST_F(ShotTest, TheMarginsAreWiderOnTheLeft) {
   const float edge = UIController::ScreenSize().x / 2;
   for (const auto& [position, stays] : {std::pair{Vec2(-edge - 1.5f, 0), true},

@@ -127,7 +127,7 @@ constexpr ShotBulletLook kShotBullets[] = {
 
 void BuildLook(Object& object, const ShotBulletLook& look) {
   VlyBullet& bullet = BuildShotBullet(object, look.sprite, look.hitRadius, Side::Player);
-  bullet.isFlashMa = object.Get<Collider>()->meetsProjectiles = look.pierces;
+  bullet.isFlashMa = look.pierces;
   bullet.AvatarSprite->object->SetLocalScale(look.scale);
   AddStreak(*bullet.AvatarSprite, look.streak);
 }

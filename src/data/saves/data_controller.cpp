@@ -28,6 +28,8 @@ std::filesystem::path InDataFolder(std::string_view name) {
   return Engine::Get().Config().home / name;
 }
 
+const Sprite* SprRankUser(int rank) { return GetSprite(fmt::format("rank_{}", rank)); }
+
 void BeginDay(GameData& progress) {
   progress.isOnlineReward.fill(false);
   for (Mission& quest : progress.DailyMission) quest.process = 0;
@@ -165,7 +167,7 @@ int DataController::RankOf(int cups) {
 }
 
 void DataController::GetAvatarRankUser(Image& image, int cups) {
-  image.sprite = GetSprite(fmt::format("rank_{}", RankOf(cups)));
+  image.sprite = SprRankUser(RankOf(cups));
 }
 
 }  // namespace ember

@@ -1,6 +1,8 @@
 // The base of a component of which there is one, made on demand if no scene has brought it.
 #pragma once
 
+#include <boost/core/demangle.hpp>
+#include <string>
 #include <typeinfo>
 
 #include "engine/core/component.h"
@@ -14,7 +16,7 @@ class OvrinSingletonPersistent : public Component {
   // One that has to be made gets an object of its own, which outlives scene loads.
   static T& Instance() {
     if (!instance) instance = World::Get().FindComponent<T>();
-    if (!instance) instance = &World::Get().KeptRoot().AddChild(typeid(T).name()).Add<T>();
+    if (!instance) instance = &World::Get().KeptRoot().AddChild(TypeName()).template Add<T>();
     return *instance;
   }
 
@@ -25,6 +27,12 @@ class OvrinSingletonPersistent : public Component {
 
  protected:
   static inline Ref<T> instance;
+
+ private:
+  static std::string TypeName() {
+    const std::string qualified = boost::core::demangle(typeid(T).name());
+    return qualified.substr(qualified.rfind(':') + 1);
+  }
 };
 
 }  // namespace ember

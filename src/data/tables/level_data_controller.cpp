@@ -106,7 +106,7 @@ Problem LevelDataController::ReadWakeTables() {
 
 Problem LevelDataController::ReadEndlessStages() {
   std::vector<Level> stages;
-  if (Problem problem = ReadFolder("EndLess", 0, stages)) return problem;
+  if (Problem problem = ReadFolder("EndLess", 1, stages)) return problem;
   endLessModeData.clear();
   for (Level& stage : stages) endLessModeData.push_back(std::make_shared<Level>(std::move(stage)));
   return std::nullopt;
@@ -136,6 +136,8 @@ void LevelDataController::StartLoading() {
 }
 
 void LevelDataController::LoadText(int index, const TextAsset& text) {
+  // A start that has failed has already said why.
+  if (Engine::Get().IsQuitting()) return;
   if (Problem problem = ReadPreloadedTable(index, text)) LogFailure("{}", *problem);
 }
 

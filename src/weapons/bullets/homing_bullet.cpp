@@ -23,6 +23,11 @@ void HomingBullet::Update() {
   if (isAwake_ && Target && Target->IsActive && (CanTurnBack || !HasStrayed())) Steer();
 }
 
+void HomingBullet::OnDisable() {
+  BaseBullet::OnDisable();
+  isAwake_ = false;
+}
+
 void HomingBullet::SelfRecycle() {
   BaseBullet::SelfRecycle();
   isAwake_ = false;

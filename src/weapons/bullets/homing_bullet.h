@@ -14,6 +14,7 @@ class HomingBullet : public BaseBullet {
   float minForceChangeRatio = 0.8f;
 
   void Update() override;
+  void OnDisable() override;
   void SelfRecycle() override;
 
   // It begins to steer after `awakeDelay`.

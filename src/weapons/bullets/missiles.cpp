@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "weapons/effects/effect_controller.h"
 #include "weapons/object_pool.h"
+#include "weapons/targets.h"
 
 namespace ember {
 namespace {
@@ -35,15 +36,10 @@ void BulletHomeMisile::Awake() { rigi_ = object->Get<Body>(); }
 
 void BulletHomeMisile::OnEnable() { Invoke(&BulletHomeMisile::RycycleDelay, kMissileLife); }
 
-void BulletHomeMisile::FixedUpdate() {
-  // An enemy that is back in its pool is gone, even if its object is spawned again.
-  if (target && !target->ActiveInHierarchy()) target = nullptr;
-  Home(*rigi_, target, speed, rotaSpeed);
-}
+void BulletHomeMisile::FixedUpdate() { Home(*rigi_, target.Get(), speed, rotaSpeed); }
 
 void BulletHomeMisile::OnTriggerEnter(Collider& other) {
-  const std::string_view tag = other.object->tag;
-  if (tag != tags::kUnit && tag != tags::kBoss && tag != tags::kGun) return;
+  if (!IsEnemyHull(*other.object)) return;
   auto* enemy = other.object->Get<BaseEnemy>();
   if (enemy == nullptr || !enemy->IsAlive() || !enemy->IsInStage()) return;
   enemy->OnHit(Damage, false);
@@ -54,7 +50,7 @@ void BulletHomeMisile::RycycleDelay() { ObjectPool::Recycle(*this); }
 
 void Rocket::Awake() { rb_ = object->Get<Body>(); }
 
-void Rocket::FixedUpdate() { Home(*rb_, target, speed, MissileSpeed); }
+void Rocket::FixedUpdate() { Home(*rb_, target.Get(), speed, MissileSpeed); }
 
 void Rocket::OnTriggerEnter(Collider& other) {
   if (other.object->tag != tags::kUnit) return;

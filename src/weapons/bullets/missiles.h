@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "weapons/targets.h"
 
 namespace ember {
 
@@ -10,7 +11,7 @@ class Body;
 // The player's homing missile. It lasts three seconds.
 class BulletHomeMisile : public Component {
  public:
-  Ref<Object> target;
+  Quarry target;
   float speed = 0;
   float rotaSpeed = 0;
   float Damage = 0;
@@ -26,10 +27,10 @@ class BulletHomeMisile : public Component {
   Ref<Body> rigi_;
 };
 
-// A missile that hunts the player's side.
+// Deals a fixed damage to the first BaseUnit tagged as an enemy that it meets.
 class Rocket : public Component {
  public:
-  Ref<Object> target;
+  Quarry target;
   float MissileSpeed = 200;  // How hard it turns.
   float speed = 5;
 

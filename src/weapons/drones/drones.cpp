@@ -22,9 +22,6 @@ constexpr float kLaserWidth = 0.4f;
 constexpr float kOrbInterval = 1;
 constexpr float kOrbitSpeed = Degrees(1);
 
-// The marksman does not aim at what is less far ahead than this.
-constexpr float kLeastLead = 2;
-
 }  // namespace
 
 void BaseDrone::GetStart() {
@@ -60,7 +57,6 @@ void BaseDrone::StopFire() {
   if (lightBeam) {
     CancelInvoke();
     lightBeam->StopFire();
-    lightBeam->isFire = false;
   }
   if (laser) {
     laser->deactiveLaser();
@@ -91,7 +87,7 @@ void Drone3::Update() {
   }
   if (tempA_ && !(tempA_->IsActive && tempA_->IsInStage())) tempA_ = nullptr;
 
-  const bool aiming = tempA_ && tempA_->object->LocalPosition().y >= Position().y + kLeastLead;
+  const bool aiming = tempA_ && IsWellAhead(*tempA_->object, Position());
   gun->_TargetTransform = aiming ? tempA_->object : nullptr;
   object->SetLocalRotation(aiming ? Utility::GetAngleBetweenPos(Position(), tempA_->Position())
                                   : 0);

@@ -1,9 +1,9 @@
 #include "weapons/effects/partical_effect.h"
 
 #include "battle/enemies/base_enemy.h"
-#include "battle/layers.h"
 #include "weapons/object_pool.h"
 #include "weapons/shots/vly_bullet.h"
+#include "weapons/targets.h"
 
 namespace ember {
 
@@ -34,7 +34,7 @@ void ParticalEffect::OnTriggerEnter(Collider& other) {
   const Object& touched = *other.object;
   if (VlyBullet* bullet = VlyBullet::OfEnemy(touched)) return bullet->SelfRecycleDelay();
 
-  if (touched.tag != tags::kUnit && touched.tag != tags::kGun && touched.tag != tags::kBoss) return;
+  if (!IsEnemyHull(touched)) return;
   auto* enemy = touched.GetInParents<BaseEnemy>();
   if (enemy != nullptr && enemy->IsAlive()) enemy->OnHit(dame, false);
 }

@@ -7,9 +7,6 @@
 namespace ember {
 namespace {
 
-// The player's missiles do not turn back, or aside, for an enemy that is nearly level with them.
-constexpr float kLeastHeadStart = 2;
-
 // How far a place is from the middle of a row, in places.
 float FromMiddle(int place, int count) { return static_cast<float>(2 * place - (count - 1)) / 2; }
 
@@ -99,9 +96,7 @@ void VlyHomingShot::ChooseTarget() {
   const BaseEnemy* nearest = EnemyNearestToPlayer();
   if (nearest == nullptr) return;
   if (nearest->IsInStage()) _TargetTransform = nearest->object;
-  if (_TargetTransform && _TargetTransform->LocalPosition().y < Position().y + kLeastHeadStart) {
-    _TargetTransform = nullptr;
-  }
+  if (_TargetTransform && !IsWellAhead(*_TargetTransform, Position())) _TargetTransform = nullptr;
 }
 
 }  // namespace ember

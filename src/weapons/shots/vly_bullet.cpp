@@ -55,8 +55,7 @@ void VlyBullet::Shot(const Flight& flight) {
   if (type == bullet_type::kShortLived || type == bullet_type::kImpact) SelfRecycle(kShortLife);
 
   flight_ = flight;
-  const Object* target = flight.steering.target;
-  targetLife_ = target != nullptr && target->ActiveInHierarchy() ? Owner(target) : Owner();
+  target_ = flight.steering.target.Get();
   age_ = 0;
   waveFrames_ = 0;
   shotFrame_ = Time::Frame();
@@ -89,9 +88,9 @@ void VlyBullet::Advance(float seconds) {
 float VlyBullet::NextHeading(float seconds) {
   const Steering& steering = flight_.steering;
   if (steering.homing) {
-    // A target that has been recycled is gone, even if its object is already someone else.
-    if (!targetLife_.Alive() || steering.homingAngleSpeed <= 0) return heading_;
-    const float aim = AimAngle(Position(), steering.target->Position(), flight_.plane);
+    const Object* target = target_.Get();
+    if (target == nullptr || steering.homingAngleSpeed <= 0) return heading_;
+    const float aim = AimAngle(Position(), target->Position(), flight_.plane);
     return heading_ +
            MoveTowards(0, DeltaAngle(heading_, aim), steering.homingAngleSpeed * seconds);
   }

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
 #include "weapons/shots/aim.h"
+#include "weapons/targets.h"
 
 namespace ember {
 
@@ -83,7 +84,7 @@ class VlyBullet : public Component {
   void Burst();
 
   Flight flight_;
-  Owner targetLife_;
+  Quarry target_;
   Vec2 direction_{0, 1};
   float heading_ = 0;
   float age_ = 0;
