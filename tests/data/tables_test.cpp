@@ -82,6 +82,8 @@ TEST_F(EditedTables, ABrokenTableStopsTheStartAndLeavesTheSavesUntouched) {
       {"Stats/ModeConfig.txt", R"({"x": [1, "two"]})", "ModeConfig.txt", "/x/1"},
       {"Stats/Player/2 Lancer.txt", "{}", "Lancer.txt", "/listCharacterStarts"},
       {"Stats/BossConfig/7 Revenant.txt", R"({"BossGun": [{}]})", "Revenant.txt", "/BossGun"},
+      {"Stats/BossConfig/5 Grappler.txt", R"({"BossGun": [{}, {}, {}, {}, {}]})", "Grappler.txt",
+       "6 rows"},
       {"Stats/Enemy/3 Manta.txt", nullptr, "Stats/Enemy", "found 10"},
       {"Stats/Languages/en.txt", nullptr, "Stats/Languages", "\"en\""},
       {"EndLess/2.txt", R"({"waves": 3})", "2.txt", "/waves"},

@@ -12,8 +12,8 @@ namespace ember {
 namespace {
 
 constexpr int kBackgroundCount = 8;
-// Each boss's guns. Boss 4 has one more row for its brood, and boss 7 one for its lasers.
-constexpr std::array<std::size_t, kBossCount> kGunRows = {5, 7, 5, 9, 4, 5, 10, 5};
+// Each boss's guns, and then the rows of boss 4's brood, boss 5's two hands and boss 7's lasers.
+constexpr std::array<std::size_t, kBossCount> kGunRows = {5, 7, 5, 9, 6, 5, 10, 5};
 
 // The list of a table that the game indexes, and how many rows it relies on.
 struct Rows {
