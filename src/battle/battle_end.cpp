@@ -51,9 +51,10 @@ GameMode OpenDifficulty(GameMode wanted, int row) {
 
 void GameController::End(GameState state) {
   const Global& global = *Global::Instance;
-  if (global.Test) {
+  // A test flight earns nothing, and ends in the editor that began it.
+  if (global.Test || global.isEditorMode) {
     StopAllRoutines();
-    return World::Get().LoadScene("MapEditor");
+    return World::Get().LoadScene(global.Test ? "MapEditor" : "WavePatternEditor");
   }
   if (!Conclude(state)) return;
   Log("{} {} {} {}", static_cast<int>(global.Type), static_cast<int>(State()), currentLevel,

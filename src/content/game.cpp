@@ -4,6 +4,7 @@
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/side_scenes.h"
+#include "content/scenes/wave_editor_scene.h"
 #include "content/templates/bosses.h"
 #include "content/templates/bullet_patterns.h"
 #include "content/templates/effects.h"
@@ -36,6 +37,7 @@ void InstallGame(Engine& engine, Program program) {
   AddBootScene(engine.Catalog(), FirstSceneOf(program));
   engine.Catalog().AddScene("MainScene", BuildMainScene);
   AddBattleScenes(engine.Catalog());
+  if (program == Program::WaveEditor) AddWaveEditorScenes(engine.Catalog());
   AddEnemyTemplates(engine.Catalog());
   AddBossTemplates(engine.Catalog());
   engine.Catalog().AddScene("RewardScene", BuildRewardScene);

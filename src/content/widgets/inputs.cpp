@@ -25,9 +25,14 @@ void BuildOptions(Dropdown& dropdown, Object& sheet) {
   for (int index = 0; const std::string& option : dropdown.Options()) {
     const ButtonWidget row = AddTab(list.content, option, place::Centre(Vec2(theme::kMinTouch)));
     if (index == dropdown.Value()) row.face.sprite = GetSprite("tab_selected");
+    if (index < std::ssize(dropdown.pictures)) {
+      AddImage(*row.face.object, "", place::Left(12, Vec2(32))).sprite = dropdown.pictures[index];
+    }
     row.OnPress(dropdown, [&dropdown, index] { dropdown.Choose(index); });
     ++index;
   }
+  list.content.Get<Layout>()->Arrange();
+  list.view.ScrollTo(*list.content.Children()[dropdown.Value()]);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace ember {
 
 class Image;
 class Text;
+struct Sprite;
 
 // What every control has: a rectangle that takes touches, and a switch that makes it ignore them.
 class Control : public Component, public PressHandler {
@@ -75,6 +76,7 @@ class Slider : public Control, public DragHandler {
 class Dropdown : public Control {
  public:
   Ref<Text> caption;
+  std::vector<const Sprite*> pictures;  // One for each option, or none at all.
   // Fills `sheet`, which covers the canvas and closes when it is tapped, with one control for each
   // option. Each of those calls `Choose`.
   std::function<void(Dropdown& dropdown, Object& sheet)> buildList;

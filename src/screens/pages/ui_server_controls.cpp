@@ -1,6 +1,7 @@
 // The page server's back key, and its controls of the battle.
 #include <algorithm>
 
+#include "battle/field/ui_controller.h"
 #include "battle/game_controller.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
@@ -111,6 +112,7 @@ void UIServer::OnButtonInGameQuit() {
 void UIServer::OnHomeButton() {
   if (World::Get().IsLoading()) return;
   SetPaused(false);
+  if (Global::Instance->isEditorMode) return UIController::Instance->OnBackToWaveEditor();
   const bool won = GameController::Instance->State() == GameState::Win;
   ReportLevelFinish(won ? FinishAction::HomeAfterWin : FinishAction::HomeWithoutWin);
   LoadingScene::Instance->ChangeScene("MainScene");

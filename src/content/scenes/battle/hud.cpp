@@ -1,5 +1,6 @@
 #include "content/scenes/battle/hud.h"
 
+#include "battle/field/ui_controller.h"
 #include "battle/game_controller.h"
 #include "battle/ship/player_skill.h"
 #include "content/scenes/battle/boss_warning.h"
@@ -187,6 +188,12 @@ void AddTouchHint(Object& canvas) {
   });
 }
 
+void AddWayBackToEditor(Object& canvas, UIController& playfield) {
+  AddButton(canvas, "Back to editor", place::BottomLeft({kEdge, 24}, {150, 50}),
+            {.accent = Accent::Quiet, .textSize = 18})
+      .OnPress(playfield, &UIController::OnBackToWaveEditor);
+}
+
 // The result has the screen to itself, and nothing can pause its coming.
 void LeaveWhenDecided(Object& canvas, GameController& controller) {
   constexpr float kFadeTime = 0.5f;
@@ -209,6 +216,9 @@ void AddBattleInterface(Object& scene, GameController& controller) {
   AddSkills(canvas);
   AddWaveBanner(canvas, hud);
   AddTouchHint(canvas);
+  if (Global::Instance->isEditorMode) {
+    AddWayBackToEditor(canvas, *scene.GetInChildren<UIController>());
+  }
   hud.txtReady = AddReadySign(canvas);
   hud.BossStartUI = AddBossWarning(canvas);
   LeaveWhenDecided(canvas, controller);
