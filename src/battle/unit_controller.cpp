@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kBombDamage = 10;
 constexpr size_t kCrowdedField = 128;
+// A whole group is made in one frame, so a mistyped amount would freeze the game.
+constexpr int kLargestGroup = 200;
 
 // What a boss placed in a wave starts with, until it reads its own tables.
 constexpr ListEnemyStats kBossStats{
@@ -107,6 +109,10 @@ bool UnitController::CheckGroup(EnemyTypes& group) const {
     if (*path != kNoPath && FindPath(*path) == nullptr) return lacks("path", *path);
   }
 
+  if (group.Amount > kLargestGroup) {
+    LogFailure("Wave {} has a group of {}, which is too many", lsAllEnemy.size(), group.Amount);
+    group.Amount = kLargestGroup;
+  }
   if (FindSprite(group.IdSprite) == nullptr) lacks("sprite", group.IdSprite);
   std::erase_if(group.BulletWay, [&](const BulletWay& way) {
     const bool known = way.id >= 1 && way.id <= std::ssize(buttletPatterns);

@@ -3,6 +3,7 @@
 #include "content/scenes/battle_scene.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/main_scene.h"
+#include "content/scenes/map_editor_scene.h"
 #include "content/scenes/side_scenes.h"
 #include "content/scenes/wave_editor_scene.h"
 #include "content/templates/bosses.h"
@@ -38,6 +39,7 @@ void InstallGame(Engine& engine, Program program) {
   engine.Catalog().AddScene("MainScene", BuildMainScene);
   AddBattleScenes(engine.Catalog());
   if (program == Program::WaveEditor) AddWaveEditorScenes(engine.Catalog());
+  AddMapEditorScene(engine.Catalog());
   AddEnemyTemplates(engine.Catalog());
   AddBossTemplates(engine.Catalog());
   engine.Catalog().AddScene("RewardScene", BuildRewardScene);

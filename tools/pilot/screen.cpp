@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/widgets/theme.h"
+#include "editors/map/immediate_gui.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
@@ -103,6 +104,8 @@ bool ScrollMapTo(const Object& level) {
   return true;
 }
 
+ImmediateGui* ShownGui() { return World::Get().FindComponent<ImmediateGui>(); }
+
 }  // namespace
 
 bool Target::Answers(std::string_view text) const {
@@ -115,6 +118,11 @@ std::vector<Target> ShownControls() {
     if (object.Get<MapLevel>() != nullptr) {
       controls.push_back({object, object.name, {}, PointOfLevel(object)});
     }
+    if (const auto* gui = object.Get<ImmediateGui>()) {
+      for (const ImmediateGui::Control& control : gui->Controls()) {
+        controls.push_back({nullptr, control.name, {control.caption}, control.point});
+      }
+    }
     if (!IsControl(object)) return;
     controls.push_back({object, object.name, {}, ReachablePoint(object, clip)});
     CollectCaptions(object, controls.back().captions);
@@ -124,11 +132,16 @@ std::vector<Target> ShownControls() {
 
 std::vector<std::string> ShownTexts() {
   std::vector<std::string> texts;
+  if (const ImmediateGui* gui = ShownGui()) texts = gui->Texts();
   VisitTextsInView([&texts](const Text& text) { texts.push_back(WithoutMarkup(text)); });
   return texts;
 }
 
 bool ScrollIntoView(const Target& target) {
+  if (ImmediateGui* gui = target.object ? nullptr : ShownGui()) {
+    gui->Reveal(target.name);
+    return true;
+  }
   if (target.object && target.object->Get<MapLevel>() != nullptr)
     return ScrollMapTo(*target.object);
   ScrollView* list = target.object ? target.object->GetInParents<ScrollView>() : nullptr;

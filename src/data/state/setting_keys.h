@@ -66,6 +66,9 @@ inline constexpr Flag kIsSoundOn{"IsSoundOn"};
 inline constexpr Flag kIsTouchCentre{"IsTouchCentre"};
 inline constexpr Flag kIsVibrateOn{"IsVibrateOn"};
 
+// Set by hand in the file.
+inline constexpr Flag kDeveloperMode{"DeveloperMode"};
+
 // The hangar's counts, for analytics.
 inline constexpr Numbers kDroneUpgradeCount{"drone_upgrade_count"};
 inline constexpr Numbers kPlaneUpgradeCount{"plane_upgrade_count"};

@@ -3,6 +3,8 @@
 #include "content/scenes/shared_pages.h"
 #include "content/widgets/space_backdrop.h"
 #include "data/shared/main_ui_data.h"
+#include "data/state/setting_keys.h"
+#include "editors/cheat_btn.h"
 #include "engine/render/particle_system.h"
 #include "screens/hub/over_canvas.h"
 #include "screens/hub/stage_ui.h"
@@ -140,6 +142,13 @@ Labelled AddSideButton(MenuScene& menu, Side side, int row, const std::string& c
           AddBadge(face)};
 }
 
+// Hidden from players: nothing in the game turns its setting on.
+void AddGemButton(MenuScene& menu) {
+  if (!setting::kDeveloperMode.Get()) return;
+  AddIconButton(menu.stageOverlay, "Developer gems", "Gem", place::BottomLeft({20, 14}, Vec2(56)))
+      .object.Add<CheatBtn>();
+}
+
 void AddSideButtons(MenuScene& menu) {
   AddSideButton(menu, Side::Left, 0, "Daily Gift", "icon_calendar", &Hub::OnDailyReward)
       .Into(menu.texts.DailyTxt, menu.badges.dailyGift);
@@ -209,6 +218,7 @@ MenuScene BuildHub(Object& scene) {
   AddModeTabs(screen, menu);
   AddBottomBar(screen, menu);
   AddSideButtons(menu);
+  AddGemButton(menu);
   menu.hub.OnClickButtonTop(Hub::kCampaign);
   menu.hub.ChangeSpriteBottom(0);
 

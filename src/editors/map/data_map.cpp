@@ -1,0 +1,42 @@
+#include "editors/map/data_map.h"
+
+#include "data/tables/level_data_controller.h"
+#include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/storage/resources.h"
+#include "weapons/object_pool.h"
+
+namespace ember {
+namespace {
+
+constexpr float kPreloadDelay = 0.3f;
+
+}  // namespace
+
+void DataMap::Awake() {
+  if (Instance) return object->Destroy();
+  Instance = this;
+  object->KeepAcrossScenes();
+}
+
+// Taking the key keeps the battle from opening its pause page as well.
+void DataMap::Update() {
+  if (World::Get().SceneName() == "Game1" && Input::Get().Take(Key::Escape)) {
+    World::Get().LoadScene("MapEditor");
+  }
+}
+
+Routine DataMap::Preload() {
+  co_await Seconds(kPreloadDelay);
+  for (int index = 0; index < std::ssize(LevelDataController::kPreloadedTables); ++index) {
+    const auto table = Engine::Get().Resources().Load(LevelDataController::kPreloadedTables[index]);
+    if (table) LevelDataController::Instance->LoadText(index, *table);
+    co_await NextFrame();
+  }
+  co_await NextFrame();
+  co_await NextFrame();
+  ObjectPool::CreateStartupPools();
+}
+
+}  // namespace ember

@@ -1,0 +1,249 @@
+#include "editors/map/map_interface.h"
+
+#include <fmt/format.h>
+#include <imgui.h>
+
+#include "editors/map/map_texts.h"
+#include "engine/core/engine.h"
+
+namespace ember::MapEditorContent {
+namespace {
+
+constexpr float kHeight = 50;  // Of every control.
+constexpr float kTop = 10;
+constexpr float kBarHeight = kHeight + 2 * kTop;
+constexpr float kHeadingHeight = 28;
+constexpr float kNoticeHeight = 44;
+// Of the screen's width. The field has the rest.
+constexpr float kControlsShare = 0.615f;
+
+// The lists open beside the first line of a row, so that they leave its buttons in view.
+constexpr float kChoosersLeft = 730;
+constexpr float kChooserWidth = 100;
+
+constexpr Vec2 Wide(float width) { return {width, kHeight}; }
+
+Vec2 Screen() { return Engine::Get().ScreenSize(); }
+float ControlsWidth() { return std::floor(Screen().x * kControlsShare); }
+float ListWidth() { return ControlsWidth() - 2 * ImGui::GetStyle().WindowPadding.x; }
+
+float Whole(float screenHeight) { return screenHeight; }
+float Most(float screenHeight) { return screenHeight - 100; }
+float Quarter(float screenHeight) { return std::floor(screenHeight / 4); }
+
+const std::string& Separator() {
+  static const std::string line = fmt::format("{:->72}{:/>23}{:->73}", "", "", "");
+  return line;
+}
+
+}  // namespace
+
+MapInterface::MapInterface()
+    : choosers_{{
+          {"Kind", &EW::enemy_str, FirstNames(NamesOf(EnemyEnum{}), 19), Most},
+          {"Path", &EW::path_name, FirstNames(NamesOf(PathEnum{}), 26), Whole},
+          {"Loop", &EW::loop_name, FirstNames(NamesOf(LoopEnum{}), 20), Whole},
+          {"Bullet", &EW::bulletType_str, FirstNames(NamesOf(BulletEnum{}), 6), Quarter},
+          {"Flight", &EW::pathType_str, FirstNames(NamesOf(PathTypeEnum{}), 3), Quarter},
+      }} {}
+
+void MapInterface::OnGUI() {
+  const Rect field{{ControlsWidth(), kBarHeight}, Screen() - Vec2(0, kNoticeHeight)};
+  FrameField(field);
+  DrawFieldGuide(field);
+
+  DrawChoosers();
+  DrawGameTypeChooser();
+  Page([this] {
+    DrawFileButtons();
+    DrawLevelTexts();
+    DrawRewards();
+    DrawWaveButtons();
+    ScrollView("Rows", {ListWidth(), ImGui::GetContentRegionAvail().y}, [this] {
+      for (int index = 0; index < editor->count_enemy(); ++index) DrawRow(index);
+    });
+    DrawNotice();
+  });
+}
+
+std::optional<int> MapInterface::Choose(const std::string& title,
+                                        const std::vector<std::string>& names, const Rect& area) {
+  const Vec2 entry = glm::floor(area.Size() / Vec2(1, names.size()));
+  std::optional<int> chosen;
+  Popup(title, area, [&] {
+    for (int value = 0; value < std::ssize(names); ++value) {
+      if (Button(names[value], entry)) chosen = value;
+    }
+  });
+  return chosen;
+}
+
+void MapInterface::DrawChoosers() {
+  float left = kChoosersLeft;
+  for (Chooser& chooser : choosers_) {
+    if (chooser.wave != editor->currentWave || chooser.row >= editor->count_enemy()) {
+      chooser.row = MapEditor::kNone;
+    }
+    if (chooser.row == MapEditor::kNone) continue;
+
+    const Rect area{{left, 0}, {left + kChooserWidth, chooser.height(Screen().y)}};
+    left += kChooserWidth;
+    if (const std::optional<int> chosen = Choose(chooser.title, chooser.names, area)) {
+      editor->Rows()[chooser.row].*chooser.value = chooser.names[*chosen];
+      chooser.row = MapEditor::kNone;
+    }
+  }
+}
+
+void MapInterface::DrawGameTypeChooser() {
+  if (!isGameType) return;
+  const std::vector<std::string> names = FirstNames(NamesOf(Game_Type{}), 3);
+  const Rect area{{80, 0}, {155, std::floor(Screen().y / 8)}};
+  if (const std::optional<int> chosen = Choose("Type", names, area)) {
+    isGameType = false;
+    editor->gameType = *chosen;
+    editor->str_gameType = names[*chosen];
+  }
+}
+
+void MapInterface::DrawFileButtons() {
+  const auto at = [](float share) { ImGui::SetCursorPos({std::floor(Screen().x * share), kTop}); };
+  at(0.25f);
+  TextField("Level", editor->str_level, Wide(50));
+  at(0.35f);
+  if (Button("DisableWay", Wide(80))) editor->onToggleWaypointsAll(false);
+  at(0.62f);
+  if (Button("Reset Map", Wide(80), Tone::Danger)) editor->Reset();
+  at(0.75f);
+  if (Button("Load Map", Wide(70))) editor->LoadMap();
+  at(0.87f);
+  if (Button("Save Map", Wide(80), Tone::Primary)) editor->SaveLevel();
+}
+
+void MapInterface::DrawLevelTexts() {
+  ImGui::SetCursorPos({ImGui::GetStyle().WindowPadding.x, kTop});
+  if (ValueButton("Type", editor->str_gameType, Wide(75))) {
+    isGameType = true;
+    editor->gameType = MapEditor::kNone;
+  }
+
+  ImGui::SetCursorPosY(kBarHeight + ImGui::GetStyle().WindowPadding.x);
+  Line([this] {
+    TextField("Boss no.", editor->str_Boss, Wide(70));
+    TextField("Has boss", editor->str_waveBoss, Wide(80));
+    TextField("Boss x", editor->column_b_str, Wide(80));
+    TextField("Boss y", editor->row_b_str, Wide(80));
+    TextField("Boss loop", editor->LoopName_b, Wide(100));
+    TextField("Boss speed", editor->speedBoss_str, Wide(100));
+  });
+}
+
+// The list is no higher than its rows, which leaves the room to the enemies.
+void MapInterface::DrawRewards() {
+  std::vector<RW>& rewards = editor->rws;
+  if (Button("Add Reward", Wide(100))) rewards.emplace_back();
+
+  const float needed =
+      static_cast<float>(rewards.size()) * (kHeight + ImGui::GetStyle().ItemSpacing.y);
+  ScrollView("Rewards", {ListWidth(), std::min(needed, Quarter(Screen().y))}, [&] {
+    for (size_t index = 0; index < rewards.size(); ++index) {
+      Line(fmt::format("Reward {}", index + 1), [&] {
+        TextField("Kind", rewards[index].id_str, Wide(100));
+        TextField("Amount", rewards[index].number_str, Wide(100));
+        TextField("Icon", rewards[index].name_str, Wide(100));
+        if (Button("x", Wide(50), Tone::Danger)) rewards.erase(rewards.begin() + index);
+      });
+    }
+  });
+}
+
+void MapInterface::DrawWaveButtons() {
+  MapEditor& map = *editor;
+  Line([&] {
+    if (map.HasWave() && Button("Copy Wave", Wide(100))) map.CopyWave();
+    if (map.HasWave() && Button("Paste Wave", Wide(100))) map.PasteWave();
+    if (Button("Add Waves", Wide(100))) map.AddWave();
+    if (map.HasWave() && Button("Add Enemy", Wide(100))) map.AddNewEnemy(map.count_enemy());
+    const bool deletable = map.HasWave() && !map.ews.front().empty();
+    if (deletable && Button("Delete Wave", Wide(100), Tone::Danger)) map.DeleteWave();
+    if (Button("Test Level", Wide(100))) map.TestLevel();
+    Label(fmt::format("Current Wave: {}", map.currentWave), skin.text, Wide(200));
+  });
+  // Each keeps its place, so that the same spot can be clicked through all the waves.
+  const auto step = [&](const char* caption, int wave) {
+    if (wave < 0 || wave >= map.count()) return Label("", skin.text, Wide(100));
+    if (Button(caption, Wide(100))) map.ShowWave(wave);
+  };
+  Line([&] {
+    step("Prev Wave", map.currentWave - 1);
+    step("Next Wave", map.currentWave + 1);
+  });
+}
+
+void MapInterface::DrawRow(int index) {
+  const std::string name = fmt::format("Enemy {}", index + 1);
+  bool deleted = false;
+  Label(name, skin.primary, {200, kHeadingHeight});
+  Line(name, [&] { DrawCourse(index); });
+  Line(name, [&] { deleted = DrawWeapons(index); });
+  Line(name, [&] { DrawRowButtons(index); });
+  Paragraph(Separator(), skin.muted.WithAlpha(0.35f), Screen().x);
+  if (deleted) editor->DeleteRow(index);
+}
+
+void MapInterface::DrawCourse(int index) {
+  EW& row = editor->Rows()[index];
+  TextField("Sprite", row.sprite_str, Wide(50));
+  ChooserButton(kEnemy, index, 75);
+  TextField("Amount", row.number_str, Wide(75));
+  TextField("Delay", row.delay_str, Wide(50));
+  TextField("Spacing", row.timing_str, Wide(75));
+  ChooserButton(kPathKind, index, 50);
+  ChooserButton(kPath, index, 80);
+  TextField("Path speed", row.path_str, Wide(80));
+  ChooserButton(kLoop, index, 75);
+  TextField("Loop speed", row.loop_str, Wide(75));
+}
+
+bool MapInterface::DrawWeapons(int index) {
+  EW& row = editor->Rows()[index];
+  ChooserButton(kBullet, index, 75);
+  TextField("Shot speed", row.bulletSpeed_str, Wide(75));
+  TextField("Start x", row.column_str, Wide(100));
+  TextField("Start y", row.row_str, Wide(100));
+  if (Button("Add Bullet Way", Wide(100))) row.bws.emplace_back();
+  for (size_t way = 0; way < row.bws.size(); ++way) {
+    Scope(fmt::format("Way {}", way + 1), [&] {
+      TextField("Shot", row.bws[way].id_str, Wide(50));
+      TextField("Chance", row.bws[way].percent_str, Wide(50));
+      TextField("Pause", row.bws[way].timeDelay_str, Wide(50));
+      if (Button("X", Wide(50), Tone::Danger)) row.bws.erase(row.bws.begin() + way);
+    });
+  }
+  return Button("Xóa", Wide(50), Tone::Danger);
+}
+
+void MapInterface::DrawRowButtons(int index) {
+  if (Button("Refresh", Wide(75))) editor->onUpdateEnemy(index);
+  if (Button("Enable", Wide(75))) editor->onToggleWaypoints(true, index);
+  if (Button("Disable", Wide(75))) editor->onToggleWaypoints(false, index);
+  if (Button("Copy", Wide(75))) editor->CopyRow(index);
+  if (Button("Paste", Wide(75))) editor->PasteRow(index);
+}
+
+void MapInterface::ChooserButton(Choice choice, int index, float width) {
+  Chooser& chooser = choosers_[choice];
+  if (!ValueButton(chooser.title, editor->Rows()[index].*chooser.value, Wide(width))) return;
+  chooser.wave = editor->currentWave;
+  chooser.row = index;
+}
+
+void MapInterface::DrawNotice() {
+  const MapEditor::Notice& notice = editor->notice;
+  const float margin = ImGui::GetStyle().WindowPadding.x;
+  ImGui::SetCursorPos({ControlsWidth() + margin, Screen().y - kNoticeHeight + margin / 2});
+  Paragraph(notice.text, notice.isFailure ? skin.bad : skin.good,
+            Screen().x - ControlsWidth() - 2 * margin);
+}
+
+}  // namespace ember::MapEditorContent

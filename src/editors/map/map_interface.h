@@ -1,0 +1,63 @@
+// The map editor's controls, laid out anew from the document in every frame: the file buttons along
+// the top, the level and its rows on the left, and the field with its paths on the right.
+#pragma once
+
+#include <array>
+
+#include "editors/map/immediate_gui.h"
+#include "editors/map/map_editor.h"
+
+namespace ember {
+class Camera;
+}
+
+namespace ember::MapEditorContent {
+
+class MapInterface : public ImmediateGui {
+ public:
+  Ref<MapEditor> editor;
+  Ref<Camera> camera;
+
+  MapInterface();
+
+ private:
+  enum Choice { kEnemy, kPath, kLoop, kBullet, kPathKind, kChoiceCount };
+
+  // A list of names for one value of a row. It is open while it has a row.
+  struct Chooser {
+    std::string title;
+    std::string EW::*value;
+    std::vector<std::string> names;
+    float (*height)(float screenHeight);
+    int wave = MapEditor::kNone;
+    int row = MapEditor::kNone;
+  };
+
+  void OnGUI() override;
+
+  std::optional<int> Choose(const std::string& title, const std::vector<std::string>& names,
+                            const Rect& area);
+  void DrawChoosers();
+  void DrawGameTypeChooser();
+
+  void DrawFileButtons();
+  void DrawLevelTexts();
+  void DrawRewards();
+  void DrawWaveButtons();
+  void DrawRow(int index);
+  void DrawCourse(int index);
+  // True if the row is to be deleted.
+  bool DrawWeapons(int index);
+  void DrawRowButtons(int index);
+  void ChooserButton(Choice choice, int index, float width);
+  void DrawNotice();
+
+  // field_guide.cpp
+  void FrameField(const Rect& area);
+  void DrawFieldGuide(const Rect& area);
+
+  std::array<Chooser, kChoiceCount> choosers_;
+  bool isGameType = false;
+};
+
+}  // namespace ember::MapEditorContent

@@ -1,0 +1,57 @@
+#include "editors/map/map_texts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace ember::MapEditorContent {
+namespace {
+
+template <class Number>
+std::optional<Number> ReadNumber(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::optional<int> ReadInteger(std::string_view text) { return ReadNumber<int>(text); }
+
+std::optional<float> ReadDecimal(std::string_view text) { return ReadNumber<float>(text); }
+
+// Rounds the number as it was typed, halves away from zero, and not the binary fraction next to it.
+std::string TwoDecimals(float value) {
+  constexpr double kPastTheHalf = 1 + 1e-12;
+  const double typed = ReadNumber<double>(ShortDecimal(value)).value_or(0);
+  return fmt::format("{:.2f}", typed * kPastTheHalf);
+}
+
+std::string ShortDecimal(float value) { return fmt::format("{:.7g}", value); }
+
+std::optional<int> ReadNameOrNumber(const NameList& names, std::string_view text) {
+  const std::vector<std::string_view> all = names.Split();
+  const auto found = std::ranges::find(all, text);
+  return found != all.end() ? static_cast<int>(found - all.begin()) : ReadInteger(text);
+}
+
+std::string NameOf(const NameList& names, int value) {
+  const std::vector<std::string_view> all = names.Split();
+  return value >= 0 && value < std::ssize(all) ? std::string(all[value]) : std::to_string(value);
+}
+
+std::vector<std::string> FirstNames(const NameList& names, int count) {
+  std::vector<std::string> first;
+  for (int value = 0; value < count; ++value) first.push_back(NameOf(names, value));
+  return first;
+}
+
+}  // namespace ember::MapEditorContent
