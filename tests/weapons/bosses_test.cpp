@@ -57,6 +57,8 @@ TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
     const int gems = DataController::Instance->Player.TotalDiamond;
     PLAY(fmt::format("battle boss {} easy", GetParam()));
     const Ref<BaseBoss> boss = AwaitBoss();
+    // The Grappler's touch kills whatever the hull, and one slip must not fail the test.
+    if (GetParam() == 5) Ship().object->layer = Layer::Default;
     for (int second = 0; second < 400 && !boss->IsDying(); ++second) {
       Ship().Data.CurrentHP = Ship().Data.HP;
       pilot::Fly(driver, 1);

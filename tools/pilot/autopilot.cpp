@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "weapons/beams/laser_beam.h"
+#include "weapons/beams/magic_beam_script.h"
 
 namespace ember::pilot {
 namespace {
@@ -163,6 +164,14 @@ void Autopilot::Notice(const Collider& collider) {
 }
 
 void Autopilot::NoticeBeams(const BaseEnemy& enemy) {
+  const MagicBeamScript* lance = enemy.laserpoint;
+  if (lance != nullptr && lance->isFire && lance->typeOfLaser == magic_beam::kStraightDown) {
+    threats_.push_back({.from = lance->Position(),
+                        .to = {lance->Position().x, field_.min.y - 1},
+                        .radius = 0.25f,
+                        .weight = 0.5f,
+                        .isBeam = true});
+  }
   for (const LaserBeam* beam : enemy.object->GetAllInChildren<LaserBeam>()) {
     if (!beam->ActiveAndEnabled() || !beam->laserDirPoint) continue;
     if (!beam->isPrePair && !beam->isStartFire && !beam->laserOn) continue;
@@ -231,13 +240,13 @@ void Autopilot::UseSkills() {
 
 }  // namespace
 
-void Fly(Driver& driver, float seconds) {
+void Fly(Driver& driver, float seconds, const std::function<bool()>& enough) {
   const Ref<GameController> battle = GameController::Instance;
   if (!battle) throw Failure("there is no battle to fly in");
   Autopilot autopilot(driver);
   driver.WaitFor(
       [&] {
-        if (!battle || battle->IsDecided()) return true;
+        if (!battle || battle->IsDecided() || (enough && enough())) return true;
         autopilot.PlayFrame();
         return false;
       },

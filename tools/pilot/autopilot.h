@@ -6,7 +6,7 @@
 
 namespace ember::pilot {
 
-// Until the battle is decided, or for that long.
-void Fly(Driver& driver, float seconds);
+// Until the battle is decided, or `enough` says so, or for that long.
+void Fly(Driver& driver, float seconds, const std::function<bool()>& enough = {});
 
 }  // namespace ember::pilot

@@ -50,7 +50,7 @@ void Run(std::span<char*> words) {
 
   const std::string script = ReadScript(words[0]);
   Driver driver(options);
-  if (const Problem problem = Play(driver, script)) throw Failure(*problem);
+  MustPlay(driver, script);
 }
 
 }  // namespace

@@ -221,4 +221,8 @@ Problem Play(Driver& driver, std::string_view script) {
   return std::nullopt;
 }
 
+void MustPlay(Driver& driver, std::string_view script) {
+  if (const Problem problem = Play(driver, script)) throw Failure(*problem);
+}
+
 }  // namespace ember::pilot

@@ -10,5 +10,7 @@ namespace ember::pilot {
 
 // Stops at the first line that fails, and tells its number and what was found.
 [[nodiscard]] Problem Play(Driver& driver, std::string_view script);
+// For tools: throws what Play would tell as a Failure.
+void MustPlay(Driver& driver, std::string_view script);
 
 }  // namespace ember::pilot
