@@ -10,6 +10,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 find_library(BOX2D box2d REQUIRED)
+find_library(IDN2 idn2 REQUIRED)
 find_library(SOCI_CORE soci_core REQUIRED)
 find_library(SOCI_SQLITE soci_sqlite3 REQUIRED)
 find_library(SOCI_POSTGRESQL soci_postgresql REQUIRED)

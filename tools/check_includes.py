@@ -27,7 +27,6 @@ COMBAT_GATES = [
     "screens/pages/ui_server.h",  # the page stack
     "economy/quest_counters.h",
     "online/adverts/ad_manager.h",
-    "online/duel_link.h",
 ]
 
 # All that the server shares with the game: the wire protocol, and the log.

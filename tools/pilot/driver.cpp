@@ -55,7 +55,8 @@ void Driver::Start() {
   engine_->Clock().SetManual(true);
   if (options_.date) engine_->Clock().Set(*options_.date);
   // A backend of its own, so that scripts that run side by side do not meet.
-  engine_->Settings().SetInt(kLocalBackendPortSetting, FreeLoopbackPort());
+  engine_->Settings().SetInt(kLocalBackendPortSetting,
+                             options_.port != 0 ? options_.port : FreeLoopbackPort());
 
   InstallGame(*engine_, options_.program);
   Step();

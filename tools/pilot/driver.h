@@ -28,6 +28,7 @@ struct Options {
   uint64_t seed = 1;
   std::optional<DateTime> date;
   Program program = Program::Game;
+  int port = 0;  // Of the local backend; a free one when 0.
 };
 
 class Driver {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kUsage[] =
     "pilot [--home DIR] [--assets DIR] [--size WxH] [--seed N] [--date YYYY-MM-DD]\n"
-    "      [--start game|map-editor|wave-editor] SCRIPT|-";
+    "      [--port N] [--start game|map-editor|wave-editor] SCRIPT|-";
 
 bool ReadOption(std::string_view name, const char* value, Options& options) {
   const std::map<std::string_view, Program> programs = {{"game", Program::Game},
@@ -22,6 +22,7 @@ bool ReadOption(std::string_view name, const char* value, Options& options) {
   if (name == "--home") return !(options.home = value).empty();
   if (name == "--assets") return !(options.assets = value).empty();
   if (name == "--seed") return static_cast<bool>(std::istringstream(value) >> options.seed);
+  if (name == "--port") return static_cast<bool>(std::istringstream(value) >> options.port);
   if (name == "--date") return (options.date = DateTime::Parse(value)).has_value();
   if (name == "--size") {
     Vec2& size = options.size.emplace();

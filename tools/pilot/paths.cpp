@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/settings.h"
 #include "pilot/driver.h"
+#include "screens/hud/game_ui.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember::pilot {
@@ -40,12 +41,20 @@ std::string BattleState() {
   return FieldRef(state).ToText();
 }
 
+// How full one of the HUD's bars is.
+std::string Gauge(Ref<Image> GameUI::*bar) {
+  if (!GameController::Instance) return "none";
+  return fmt::format("{:.3f}", ((*GameController::Instance->gameUI).*bar)->fillAmount);
+}
+
 }  // namespace
 
 std::string ReadPath(std::string_view path) {
   if (path == "scene") return World::Get().SceneName();
   if (path == "page") return UIServer::main ? UIServer::main->currentPage : "none";
   if (path == "state") return BattleState();
+  if (path == "hull") return Gauge(&GameUI::HealthBars);
+  if (path == "rivalhull") return Gauge(&GameUI::HealthBarsPartner);
   if (path == "quitting") return Engine::Get().IsQuitting() ? "true" : "false";
   if (path == "timescale") return fmt::to_string(Time::Scale());
   if (path.starts_with(kSettingsPrefix)) return ReadSetting(path.substr(kSettingsPrefix.size()));

@@ -88,10 +88,10 @@ void Tap(Driver& driver, Arguments& arguments) {
   driver.Tap(*point);
 }
 
-void AwaitText(Driver& driver, const std::string& wanted, bool shown) {
+void AwaitText(Driver& driver, const std::string& wanted, bool shown, float seconds = kPatience) {
   const auto contains = [&](const std::string& text) { return text.find(wanted) != text.npos; };
   if (!driver.WaitFor([&] { return std::ranges::any_of(ShownTexts(), contains) == shown; },
-                      kPatience)) {
+                      seconds)) {
     throw Failure(fmt::format("the screen shows: {}", fmt::join(ShownTexts(), " | ")));
   }
 }
@@ -104,6 +104,11 @@ void Await(Driver& driver, Arguments& arguments, bool timed) {
   if (!driver.WaitFor([&] { return Holds(ReadPath(path), comparison, wanted); }, seconds)) {
     throw Failure(fmt::format("{} is {}", path, ReadPath(path)));
   }
+}
+
+void AwaitTextFor(Driver& driver, Arguments& arguments) {
+  const auto seconds = arguments.Next<float>();
+  AwaitText(driver, arguments.Rest(), true, seconds);
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -181,6 +186,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kOrders = {
      [](Driver& driver, Arguments& arguments) { AwaitText(driver, arguments.Rest(), true); }},
     {"absent",
      [](Driver& driver, Arguments& arguments) { AwaitText(driver, arguments.Rest(), false); }},
+    {"await", AwaitTextFor},
     {"controls", [](Driver&, Arguments&) { fmt::print("{}", ReachableControls()); }},
     {"shot", Shot},
     {"lint", Lint},

@@ -4,6 +4,7 @@
 #include "battle/ship/player_aircraft.h"
 #include "battle/unit_controller.h"
 #include "data/shared/common.h"
+#include "data/state/global.h"
 #include "screens/hud/game_ui.h"
 #include "weapons/patterns/bullet_pattern.h"
 
@@ -34,6 +35,8 @@ Routine Mend(Ref<PlayerAircraft> ship, float amount) {
     const float next = std::trunc(from + amount * Clamp01(time / kHealTime));
     data.CurrentHP = std::min(data.CurrentHP - reached + std::max(next, reached), data.HP);
     reached = std::max(next, reached);
+    if (Global::Instance->isMultiPlayer)
+      GameController::Instance->SendHPData(ship->HealthFraction());
   }
 }
 

@@ -106,6 +106,7 @@ void PlayerAircraft::ReLife() {
   isDie = false;
   Data.CurrentHP = Data.HP * kRevivedHealthShare;
   ShowHealthAtOnce();
+  if (Global::Instance->isMultiPlayer) Battle().SendHPData(HealthFraction());
   ReturnUnderShield();
   Attack(0);
 }

@@ -7,6 +7,7 @@
 #include "battle/layers.h"
 #include "battle/unit_controller.h"
 #include "content/scenes/battle/hud.h"
+#include "content/scenes/battle/opponents.h"
 #include "content/scenes/battle/scenery.h"
 #include "content/templates/pooled.h"
 #include "data/state/constants.h"
@@ -79,6 +80,7 @@ void BuildBattleScene(Object& scene) {
   auto& game = scene.AddChild("GameController").Add<GameController>();
   game.MainCamera = camera;
   AddBattleInterface(scene, game);
+  AddOpponents(game);
 }
 
 }  // namespace

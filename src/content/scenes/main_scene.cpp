@@ -5,6 +5,7 @@
 #include "content/scenes/menu/hangar/hangar.h"
 #include "content/scenes/menu/hub.h"
 #include "content/scenes/menu/modes.h"
+#include "content/scenes/menu/online/online.h"
 #include "content/scenes/menu/swipe_home.h"
 #include "content/scenes/rating_page.h"
 #include "content/scenes/reveal_overlay.h"
@@ -38,6 +39,7 @@ void BuildMainScene(Object& scene) {
   AddRevealOverlay(scene);
 
   // Online play.
+  BuildArena(menu);
 }
 
 }  // namespace ember

@@ -77,6 +77,8 @@ SpriteIndex& Index() {
 
 }  // namespace
 
+int BakedPageCount() { return static_cast<int>(Index().pages.size()); }
+
 const Sprite* FindSprite(std::string_view name) {
   const auto& sprites = Index().sprites;
   const auto found = sprites.find(name);

@@ -47,13 +47,21 @@ void Premultiply(SDL_Surface& surface) {
   }
 }
 
-SurfaceHandle Decode(const std::filesystem::path& file, bool grey, bool premultiplied) {
-  SurfaceHandle pixels(IMG_Load(file.c_str()));
+SurfaceHandle Load(const AtlasPage& page) {
+  if (!page.file.empty()) return SurfaceHandle(IMG_Load(page.file.c_str()));
+  SDL_Surface& kept = *static_cast<const MemoryPage&>(page).pixels;
+  SurfaceHandle copy = NewSurface(kept.w, kept.h);
+  std::ranges::copy(PixelsOf(kept), PixelsOf(*copy).begin());
+  return copy;
+}
+
+SurfaceHandle Decode(const AtlasPage& page, bool grey, bool premultiplied) {
+  SurfaceHandle pixels = Load(page);
   if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
     pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!pixels) {
-    LogFailure("Cannot read {}: {}", file.string(), SDL_GetError());
+    LogFailure("Cannot read {}: {}", page.file.string(), SDL_GetError());
     return NewSurface(1, 1);
   }
   if (grey) Desaturate(*pixels);
@@ -129,7 +137,7 @@ Textures::Slot& Textures::Request(const AtlasPage& page, Look look) {
   if (!slot.texture.handle && !slot.decoding.valid()) {
     Log("Loading {}", page.file.string());
     slot.decoding = RunInBackground([&page, grey, premultiplied = premultiplied_] {
-      return Decode(page.file, grey, premultiplied);
+      return Decode(page, grey, premultiplied);
     });
   }
   return slot;

@@ -21,6 +21,13 @@ class Texture {
   TextureHandle handle;
 };
 
+// A page that has no file. Its index comes after those of the baked pages.
+struct MemoryPage : AtlasPage {
+  SurfaceHandle pixels;
+};
+
+int BakedPageCount();
+
 class Textures : public Referable {
  public:
   explicit Textures(SDL_Renderer* device);

@@ -21,7 +21,10 @@ namespace {
 
 constexpr std::string_view kMenuPagesThatStepBack[] = {
     "QuitUI",       "SelectLevel_Popup", "MessagePopup", "OnlineRewardPopup",
-    "SettingPopup", "DailyRewardPopup",  "RatePopup",    "LanguagePopup"};
+    "SettingPopup", "DailyRewardPopup",  "RatePopup",    "LanguagePopup",
+    "LoginPopup",   "LeaderboardPopup",  "CreateRoomUI"};
+// Their dialogs have something to end first.
+constexpr std::string_view kMenuPagesThatHide[] = {"Gacha", "ArenaSearch", "RoomWaitingToPlayUI"};
 
 void SetPaused(bool paused) {
   Time::SetScale(paused ? 0 : 1);
@@ -52,7 +55,7 @@ void UIServer::BackInMenu() {
     ShowPage("QuitUI");
   } else if (std::ranges::count(kMenuPagesThatStepBack, currentPage) > 0) {
     PreviousPage();
-  } else if (currentPage == "Gacha") {
+  } else if (std::ranges::count(kMenuPagesThatHide, currentPage) > 0) {
     CurrentDialog<SimplePopup>().Hide();
   } else if (currentPage == "UpgradePopup") {
     kOnCloseButton.Post();

@@ -35,6 +35,7 @@ BackendConnection::Options Locate() {
 
 BackendClient::BackendClient() {
   BackendConnection::Options options = Locate();
+  local_ = options.startServer != nullptr;
   url_ = Url::Parse(options.url).value_or(Url());
   if (!url_.IsPrivate()) LogFailure("The setting {} needs a wss:// address", kBackendUrlSetting);
 

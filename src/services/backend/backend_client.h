@@ -48,6 +48,8 @@ class BackendClient : public Referable {
   // Calls `done` once connected, or once a fresh attempt to connect has failed.
   void AfterAttempt(Owner owner, std::function<void()> done);
 
+  // Whether the backend is the one that the games on this machine host for each other.
+  bool IsLocal() const { return local_; }
   bool IsAvailable() const { return available_; }
   bool IsAuthenticated() const { return authenticated_; }
   // Of the player who last signed in; it outlasts an outage.
@@ -77,6 +79,7 @@ class BackendClient : public Referable {
   Url url_;
   std::unique_ptr<DeviceSecret> deviceSecret_;
   std::unique_ptr<BackendConnection> connection_;
+  bool local_ = false;
   bool available_ = false;
   bool authenticated_ = false;
   std::string playerId_;

@@ -1,0 +1,70 @@
+// The login popup. It offers the ways of signing in until one is chosen, signs in that way at every
+// later start, and holds the player's name and picture. It outlives the menu scene, so the menu has
+// only an empty page for it, and the popup shows while that page is the current one.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/input_field.h"
+#include "online/kit/ui_wexan_controller.h"
+#include "screens/dialogs/simple_popup.h"
+
+namespace ember {
+
+struct GraphResult;
+struct NewHighScoreMessage;
+
+class Login : public SimplePopup {
+ public:
+  static constexpr std::string_view kPage = "LoginPopup";
+  static inline Ref<Login> Instance;
+
+  Ref<Object> sheet;  // All that is seen.
+  Ref<Image> ProfilePicture;
+  Ref<Image> khung;  // Frames the default picture.
+  Ref<Text> displayName;
+  Ref<InputField> setName;
+  Ref<Object> SetnamePopup;
+  Ref<Object> signUpOffer;  // Shown only to a guest.
+  std::string name;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+  // No way is chosen yet, or the social login was left unfinished.
+  static bool NeedsThePlayer();
+  static bool IsGuest();
+
+  // Does nothing once a way is chosen.
+  void ShowPopup();
+  // Whatever comes next for this player: the choice, the social login, or their account.
+  void ShowAccount();
+  void Hide() override;
+
+  void LoginByDevice() { SetnamePopup->SetActive(true); }
+  void SetNameOK();
+  void LoginByFacebook();
+  void UserLogin();
+  void SignUp();
+  // The guest now has an account, under this name.
+  void OnRegistered(const std::string& newName);
+
+  void DisplayName(const GraphResult& result);
+  void GetPicture(const GraphResult& result);
+
+ private:
+  void Open(UI_Element panel);
+  void ShowName(std::string shown);
+  Routine GuestLogin(float waitTime);
+  Routine RetryGuestLogin();
+  void OnGuestLoginResponse(const std::string& reportedName);
+  void OnLoginResponse(const std::string& reportedName);
+  void OnAvailability(bool available);
+  void InitCallback();
+  void OnHideOvrin(bool isGameShown);
+  void HighScoreMessageHandler(const NewHighScoreMessage& message);
+};
+
+}  // namespace ember

@@ -1,0 +1,133 @@
+#include "online/duels/duel_link.h"
+
+#include "battle/game_controller.h"
+#include "data/saves/data_controller.h"
+#include "data/shared/common.h"
+#include "data/state/global.h"
+#include "engine/core/log.h"
+#include "online/player_looks.h"
+#include "screens/hud/game_ui.h"
+#include "services/backend/backend_client.h"
+
+namespace ember {
+namespace {
+
+constexpr float kPartnerBarTime = 0.5f;
+
+struct CupBand {
+  int from;
+  int win;
+  int loss;
+};
+
+constexpr CupBand kCupBands[] = {{2000, 20, 18}, {1800, 18, 15}, {1600, 16, 13},    {1400, 14, 11},
+                                 {1200, 12, 9},  {1000, 10, 7},  {INT32_MIN, 10, 2}};
+
+}  // namespace
+
+int CupChange(int cups, GameState outcome) {
+  const CupBand& band =
+      *std::ranges::find_if(kCupBands, [cups](const CupBand& each) { return cups >= each.from; });
+  if (outcome == GameState::Win) return band.win;
+  return outcome == GameState::Lose ? -band.loss : 0;
+}
+
+void DuelLink::Awake() {
+  if (!Global::Instance->isMultiPlayer) return SetEnabled(false);
+  battle_ = object->Get<GameController>();
+  battle_->SendHPData.Add(*this, &DuelLink::SendHPData);
+  battle_->SendResultGame.Add(*this, &DuelLink::SendResultGame);
+  battle_->AddCupForPlayerMulti.Add(*this, &DuelLink::AddCupForPlayerMulti);
+  // A winner flies off for some seconds before the battle ends, in which both might have won.
+  battle_->onDecided.Add(*this, [this] { SendResultGame(battle_->State()); });
+  if (!Global::Instance->tempRTSessionInfo) return;
+  ShowPartnerName();
+  StartNewRTSession();
+}
+
+// Whichever way the battle was left.
+void DuelLink::OnDestroy() {
+  if (Global::Instance) Global::Instance->isMultiPlayer = false;
+}
+
+void DuelLink::ShowPartnerName() {
+  for (const RTSessionInfo::RTPlayer& player : Global::Instance->tempRTSessionInfo->playerList) {
+    if (player.id != Backend().PlayerId()) ShowPlayerName(*partnerName, player.displayName);
+  }
+}
+
+void DuelLink::StartNewRTSession() {
+  if (rtController) return LogFailure("Session Already Started");
+  Log("BKM| Creating New RT Session Instance...");
+  const RTSessionInfo& match = *Global::Instance->tempRTSessionInfo;
+  rtController = object->Add<RealtimeSession>();
+  rtController->Configure(
+      {.host = match.hostURL, .port = match.portID, .accessToken = match.acccessToken},
+      {.onPlayerConnected = [](int) { Log("OnPlayerConnectedToGame"); },
+       .onPlayerDisconnected = [this](int) { OnPlayerDisconnected(); },
+       .onReady = std::bind_front(&DuelLink::OnRTReady, this),
+       .onPacket = std::bind_front(&DuelLink::OnPacketReceived, this)});
+  rtController->Connect();
+}
+
+void DuelLink::LateUpdate() {
+  FlushHealth();
+  // The state alone cannot tell: it reads IsPlaying before the ship is set up, and IsPause while a
+  // boss dies, which must not turn an opponent's earlier win into ours.
+  underWay_ |= shipReady_ && battle_->State() == GameState::IsPlaying;
+  if (verdict_ && underWay_ && Time::Scale() > 0 && !battle_->IsDecided()) battle_->End(*verdict_);
+}
+
+void DuelLink::SendHPData(float hp) {
+  shipReady_ = true;
+  unsentHealth_ = hp;
+}
+
+void DuelLink::FlushHealth() {
+  const std::optional<float> hp = std::exchange(unsentHealth_, std::nullopt);
+  if (hp && rtController) rtController->SendData(kHealth, PacketData().SetFloat(kHealth, *hp));
+}
+
+void DuelLink::SendResultGame(GameState outcome) {
+  if (std::exchange(resultSent_, true) || !rtController) return;
+  FlushHealth();
+  rtController->SendData(kResult, PacketData().SetString(kResult, FieldRef(outcome).ToText()));
+}
+
+void DuelLink::AddCupForPlayerMulti(GameState outcome) {
+  int& cups = DataController::Instance->Player.NumberCup;
+  const int before = cups;
+  AddClamped(cups, CupChange(cups, outcome));
+  battle_->numAddCup = cups - before;
+  DataController::Instance->SaveLocal();
+}
+
+// A local relay runs inside the other game, so it goes when our opponent does. Losing a distant one
+// proves nothing about them and must not be a way to win: the battle is flown to its own end.
+void DuelLink::OnRTReady(bool ready) {
+  Log("OnRTReady");
+  if (std::exchange(seated_, ready) && !ready && Backend().IsLocal()) OnPlayerDisconnected();
+}
+
+void DuelLink::OnPlayerDisconnected() {
+  Log("OnPlayerDisconnected");
+  if (!isSentStatus) verdict_ = GameState::Win;
+}
+
+void DuelLink::OnPacketReceived(const RealtimePacket& packet) {
+  Log("OnPacketReceived");
+  if (packet.opCode == kResult) TakeResult(packet.data.GetString(kResult));
+  if (packet.opCode == kHealth) {
+    const float hp = packet.data.GetFloat(kHealth).value_or(0);
+    Log("{}", hp);
+    Common::LoadImageBar(*battle_->gameUI->HealthBarsPartner, Clamp01(hp), kPartnerBarTime);
+  }
+}
+
+void DuelLink::TakeResult(const std::string& theirs) {
+  if (battle_->IsDecided() || std::exchange(isSentStatus, true)) return;
+  if (theirs == "Lose") verdict_ = GameState::Win;
+  if (theirs == "Win") verdict_ = GameState::Lose;
+}
+
+}  // namespace ember

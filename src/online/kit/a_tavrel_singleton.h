@@ -1,0 +1,61 @@
+// The base of a component of which there is one, found in the scenes or made when it is first asked
+// for. `T` names itself in `kName`.
+#pragma once
+
+#include <mutex>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace ember {
+
+template <class T>
+class ATavrelSingleton : public Component {
+ public:
+  // Null once the application is quitting.
+  static T* Instance() {
+    State& state = Engine::Get().Service<State>();
+    const std::scoped_lock guard(state.Lock);
+    if (state.applicationIsQuitting) {
+      state.instance = nullptr;
+      Report("Application is quitting and instance is already destroyed therefore returning null.");
+    } else if (!state.instance) {
+      state.instance = FindOrMake();
+    }
+    return state.instance;
+  }
+
+  // Whether Instance would find one, rather than make it.
+  static bool Exists() { return !FindAll().empty(); }
+
+  void OnApplicationQuit() override { Engine::Get().Service<State>().applicationIsQuitting = true; }
+
+ private:
+  struct State {
+    std::recursive_mutex Lock;  // An instance may ask for itself as it wakes.
+    bool applicationIsQuitting = false;
+    Ref<T> instance;
+  };
+
+  static std::vector<T*> FindAll() {
+    std::vector<T*> all = World::Get().SceneRoot().GetAllInChildren<T>();
+    for (T* kept : World::Get().KeptRoot().GetAllInChildren<T>()) all.push_back(kept);
+    return all;
+  }
+
+  static T* FindOrMake() {
+    const std::vector<T*> found = FindAll();
+    if (found.empty()) {
+      Report("Initialized with new instance.");
+      Object& home = World::Get().KeptRoot().AddChild(fmt::format("[Singleton] {}", T::kName));
+      return &home.Add<T>();
+    }
+    Report(found.size() > 1 ? "More than one instance!" : "Initialized with scene object.");
+    return found.front();
+  }
+
+  static void Report(std::string_view what) { Log("[Singleton] Instance '{}: {}", T::kName, what); }
+};
+
+}  // namespace ember

@@ -1,0 +1,220 @@
+#include "online/duels/leaderboard_popup.h"
+#include "online/online_test.h"
+#include "pilot/paths.h"
+
+namespace ember {
+namespace {
+
+class Duel : public OnlineTest {
+ protected:
+  // From the arena to the first frame of the battle, with the rival seated.
+  void Begin(std::string rivalName = "Bo") {
+    TestPlayer rival(BackendAddress());
+    rival.SignIn(rivalName);
+    rival.Search();
+    Require("tap Find match");
+    WaitUntil([] { return GameController::Instance != nullptr; });
+    Seat(rival.Await<MatchFoundMessage>());
+    while (heard.Take() != "joined") continue;
+  }
+
+  void Seat(const MatchFoundMessage& match) {
+    const auto onPacket = [this](const RealtimePacket& packet) {
+      heard.Put(packet.opCode == DuelLink::kResult
+                    ? packet.data.GetString(2)
+                    : fmt::to_string(packet.data.GetFloat(1).value_or(-99)));
+    };
+    seat.emplace(network, Url{false, "127.0.0.1", static_cast<uint16_t>(match.port)},
+                 match.accessToken,
+                 RealtimeCallbacks{.onPlayerConnected = [this](int) { heard.Put("joined"); },
+                                   .onPacket = onPacket});
+  }
+
+  void SendHealth(const PacketData& data, double shown) {
+    seat->Send(DuelLink::kHealth, data);
+    WaitUntil([shown] { return std::stod(pilot::ReadPath("rivalhull")) == shown; });
+  }
+
+  void SendResult(std::string outcome) {
+    seat->Send(DuelLink::kResult, PacketData().SetString(2, std::move(outcome)));
+    WaitUntil([] { return Battle().object->Get<DuelLink>()->isSentStatus; });
+  }
+
+  void BackToArena() { Require("hub\n expect Global.isMultiPlayer == false\n tap Arena"); }
+
+  Inbox<std::string> heard;
+  std::shared_ptr<NetworkThread> network = std::make_shared<NetworkThread>("");
+  std::optional<RelayLink> seat;
+};
+
+TEST(Cups, MoveByTheBandThatTheyStartIn) {
+  constexpr GameState kWin = GameState::Win;
+  constexpr GameState kLose = GameState::Lose;
+  const std::tuple<int, GameState, int> cases[] = {
+      {999, kLose, 997},  {1000, kLose, 993},
+      {1199, kWin, 1209}, {1200, kWin, 1212},
+      {1999, kWin, 2017}, {2000, kLose, 1982},
+      {1, kLose, -1},     {1500, GameState::IsPause, 1500}};
+  for (const auto& [before, outcome, after] : cases) {
+    EXPECT_EQ(before + CupChange(before, outcome), after);
+  }
+}
+
+TEST_F(Duel, MirrorsHealthAndSavesTheCupsAsTheyMove) {
+  SignInAsGuest("<b>Ada");
+  Begin("<b>Ada");  // A namesake is still recognised, and their markup is only text.
+  PLAY("wait 4\n see <b>Ada\n lint");
+  EXPECT_EQ(heard.Take(), "1");
+  PlayerAircraft& ship = *UnitController::Instance->SamplePlayer;
+  for (int hit = 0; hit < 1024; ++hit) ship.UpdateHP(-ship.Data.HP / 2048);
+  driver.Step();
+  EXPECT_NEAR(std::stof(heard.Take()), 0.5, 0.01);
+
+  SendHealth(PacketData().SetFloat(1, 0.25f), 0.25);
+  SendHealth(PacketData().SetFloat(1, NAN), 0);
+  SendHealth(PacketData().SetFloat(1, 1e30f), 1);
+  SendHealth(PacketData().SetString(1, "half"), 0);
+
+  SendResult("Lose");
+  seat.reset();
+  PLAY("wait 1\n see VICTORY\n see Current Cup : 1010\n restart\n expect Player.NumberCup == 1010");
+}
+
+TEST_F(Duel, HoldsAResultThroughTheOpeningAndAPause) {
+  SignInAsGuest("Ada");
+  Begin();
+  Time::SetScale(0);  // However slow the network, the opening is still to come.
+  SendResult("Win");
+  Time::SetScale(1);
+  PLAY("wait 2\n expect state == IsPause\n until state == Lose 2\n wait 1\n see Current Cup : 993");
+  BackToArena();
+
+  for (const char* pause : {"tap Pause", "key Escape"}) {
+    Begin();
+    PLAY(fmt::format("wait 4\n {}\n wait 1", pause));
+    SendResult("Lose");
+    driver.Wait(1);
+    EXPECT_FALSE(Battle().IsDecided());
+    PLAY("key Escape\n wait 1\n see VICTORY");
+    BackToArena();
+  }
+  EXPECT_EQ(Player().NumberCup, 1013);
+}
+
+TEST_F(Duel, OnlyTheFirstToFinishWins) {
+  SignInAsGuest("Ada");
+  Begin();
+  PLAY("wait 4");
+  Battle().SetState(GameState::IsPause);  // As while a boss dies.
+  SendResult("Win");
+  Battle().SetState(GameState::Win);
+  PLAY("wait 1\n see DEFEAT");
+  while (heard.Take() != "Lose") continue;
+  BackToArena();
+
+  // The rival hears of a win before the ship has flown off.
+  Begin();
+  PLAY("wait 4");
+  Battle().SetState(GameState::Win);
+  while (heard.Take() != "Win") continue;
+}
+
+TEST_F(Duel, ADepartureIsAWinAndLeavingEndsTheDuel) {
+  SignInAsGuest("Ada");
+  Begin();
+  seat.reset();
+  Await("Current Cup : 1010");
+  BackToArena();
+
+  Begin();
+  PLAY("wait 4\n key Escape\n tap Leave\n until scene == MainScene 2");
+  EXPECT_FALSE(Global::Instance->isMultiPlayer);
+}
+
+TEST_F(Duel, LosingADistantServerWinsNothingAndTheBattleGoesOn) {
+  UseOwnServer();
+  SignInAsGuest("Ada");
+  Begin();
+  SendHealth(PacketData().SetFloat(1, 0.5f), 0.5);
+  server.reset();
+  WaitUntil([] { return !Backend().IsAvailable(); });
+  PLAY("wait 5\n expect state == IsPlaying");
+  Battle().End(GameState::Lose);
+  PLAY("wait 1\n see Current Cup : 993");
+}
+
+TEST_F(Duel, ASearchEndsWhenLeftUnansweredOrCutOff) {
+  serverOptions.searchTime = 1s;
+  UseOwnServer();
+  SignInAsGuest("Ada");
+  PLAY("tap Find match");
+  Await("No Match Found ...");
+  PLAY("expect page == default\n wait 1\n lint");
+
+  server.reset();
+  Await("Cannot connect");
+  serverOptions.searchTime = 10min;
+  StartServer();
+  Await("Online.");
+
+  TestPlayer watcher(BackendAddress());
+  watcher.SignIn("Bo");
+  const auto searches = [&] {
+    driver.Wait(0.1f);
+    std::this_thread::sleep_for(120ms);  // Within the server's limit on calls.
+    return watcher.Ask(PendingMatchesRequest{kDuelMatchGroup, kDuelMatch, 1}).pendingMatches.size();
+  };
+  for (const char* leave : {"tap Cancel", "key Escape"}) {
+    PLAY("tap Find match");
+    Await("Finding a rival");
+    WaitUntil([&] { return searches() == 1; });
+    PLAY(fmt::format("wait 1\n lint\n {}", leave));
+    WaitUntil([&] { return searches() == 0; });
+  }
+
+  PLAY("tap Find match");
+  Await("Finding a rival");
+  server.reset();
+  Await("Cannot connect");
+  PLAY("expect page == default");
+}
+
+TEST_F(Duel, TheBootScreenOpensTheSessionOfADuelThatIsSetUp) {
+  TestPlayer ada(BackendAddress());
+  TestPlayer bo(BackendAddress());
+  for (TestPlayer* player : {&ada, &bo}) {
+    player->SignIn("Pilot");
+    player->Search();
+  }
+  const auto match = ada.Await<MatchFoundMessage>();
+  Seat(bo.Await<MatchFoundMessage>());
+  Global::Instance->tempRTSessionInfo = RTSessionInfo{"127.0.0.1", match.accessToken, match.port};
+  Global::Instance->isMultiPlayer = true;
+  World::Get().LoadScene("Boot");
+  PLAY("until scene == Boot 1");
+  driver.Step();
+  EXPECT_EQ(heard.Take(), "joined");
+
+  // That session ends with the boot screen, so the next battle must not pass for the duel.
+  PLAY("until scene == MainScene 2\n wait 0.1\n expect Global.isMultiPlayer == false");
+}
+
+TEST_F(Duel, TheLeaderboardShowsWhatItCanOfAnAnswer) {
+  SignInAsGuest("Ada");
+  TestPlayer rival(BackendAddress());
+  rival.SignIn(std::string(24, 'W'));
+  rival.PostScore(1450);
+  PLAY("tap Leaderboard");
+  Await("Your cups: 1000");
+  PLAY("wait 1\n see WWW...\n lint");
+  LeaderboardPopup& board = *LeaderboardPopup::Instance;
+  EXPECT_EQ(board.ListSprRank[0]->sprite->name, "rank_3");
+
+  board.ShowAnswer({.entries = {{0, "Nought", 5}, {11, "Eleven", 5}, {1, "<b>Cy</b>", 999}}});
+  PLAY("absent Nought\n absent Eleven\n see <b>Cy</b>");
+  EXPECT_EQ(board.ListNameTopRank[1]->text, "Ada");
+  PLAY("key Escape\n expect page == default");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,163 @@
+// Real programs: two games, each a `pilot` that plays by the controls, and their servers.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "engine/storage/settings.h"
+#include "services/backend/backend_client.h"
+#include "support/loopback.h"
+#include "support/process.h"
+#include "support/throwaway_postgresql.h"
+
+namespace ember {
+namespace {
+
+// Until the duel is being played. Nobody steers and the boss is beyond them both, so the hull
+// decides. Every wait is for a condition, and generous.
+constexpr char kIntoDuel[] = R"(
+    set Global.Type Boss
+    set Global.Mode Hell
+    pace on
+    await 90 Online.
+    tap Find match
+    until scene == Game 90
+    expect Global.isMultiPlayer == true
+    until state == IsPause 5
+    until state == IsPlaying 5
+    print state
+)";
+
+constexpr char kFrail[] = "set Player.currentAircraft.HP_Base 200\n";
+constexpr char kLose[] = "until hull < 0.99 120\n await 120 DEFEAT\n see Current Cup : 993\n";
+constexpr char kSturdy[] = "set Player.currentAircraft.HP_Base 1000000\n";
+constexpr char kWin[] = R"(
+    await 120 VICTORY
+    # The boss's rewards are revealed first.
+    wait 2
+    tap OK
+    absent REWARD
+    see Current Cup : 1010
+)";
+constexpr char kSeeRivalHurt[] = "until rivalhull < 0.99 120\n";
+constexpr char kPostCups[] = R"(
+    tap OK
+    until scene == MainScene 5
+    tap Arena
+    await 90 Online.
+    tap Leaderboard
+    await 90 Your cups
+)";
+
+class TwoGames : public testing::Test {
+ protected:
+  struct Game {
+    std::string name;
+    TemporaryFolder home;
+    std::optional<Process> process;
+  };
+
+  // Returns its address.
+  std::string StartServer(uint16_t port, const std::string& database) {
+    const std::string listen = fmt::format("127.0.0.1:{}", port);
+    servers.emplace_back(SERVER_PROGRAM,
+                         Process::Arguments{"--listen", listen, "--database", database,
+                                            "--public-host", "127.0.0.1"});
+    EXPECT_TRUE(servers.back().Await("Listening")) << servers.back().Output();
+    return "ws://" + listen;
+  }
+
+  static void Point(const Game& game, const std::string& address) {
+    Settings(game.home.Path() / "settings.json").SetString(kBackendUrlSetting, address);
+  }
+
+  void Play(Game& game, const std::string& script) {
+    game.process.emplace(
+        PILOT_PROGRAM,
+        Process::Arguments{"--home", game.home.Path(), "--port", std::to_string(port), "-"},
+        script);
+  }
+
+  void PlayDuel(Game& game, const std::string& before, const std::string& after) {
+    Play(game,
+         fmt::format("tap Arena\n tap Sign in\n tap Play as guest\n tap Name\n type {}\n tap OK\n"
+                     "{}print scene\n{}{}",
+                     game.name, before, kIntoDuel, after));
+  }
+
+  static void ExpectSuccess(Game& game) {
+    EXPECT_EQ(game.process->Finish(), 0) << game.name << ": " << game.process->Output();
+  }
+
+  void AdaBeatsBo() {
+    PlayDuel(ada, kSturdy, fmt::format("{}{}{}", kSeeRivalHurt, kWin, kPostCups));
+    PlayDuel(bo, kFrail, fmt::format("{}{}", kLose, kPostCups));
+    ExpectSuccess(bo);
+    ExpectSuccess(ada);
+  }
+
+  // Bo starts first, and so hosts if anybody does.
+  void BoIsKilledInMidDuel() {
+    PlayDuel(bo, kSturdy, "wait 300");
+    ASSERT_TRUE(bo.process->Await("scene = MainScene")) << bo.process->Output();
+    PlayDuel(ada, kSturdy, fmt::format("{}{}", kWin, kPostCups));
+    for (Game* game : {&ada, &bo}) {
+      ASSERT_TRUE(game->process->Await("state = IsPlaying")) << game->process->Output();
+    }
+    bo.process.reset();
+    ExpectSuccess(ada);
+  }
+
+  // In a new run of the game.
+  void ExpectLeaderboard(Game& game, int ownCups, const std::vector<std::string>& texts) {
+    Play(game,
+         fmt::format("expect Player.NumberCup == {}\n tap Arena\n pace on\n await 90 Online.\n"
+                     "tap Leaderboard\n await 90 Your cups\n see {}",
+                     ownCups, fmt::join(texts, "\n see ")));
+    ExpectSuccess(game);
+  }
+
+  uint16_t port = FreePort();
+  TemporaryFolder folder;
+  std::string database = folder.Path() / "server.db";
+  std::deque<Process> servers;
+  Game ada{"Ada"};
+  Game bo{"Bonnie"};
+};
+
+TEST_F(TwoGames, DuelAndStayOnTheLeaderboardAfterTheServerRestarts) {
+  const std::string address = StartServer(port, database);
+  Point(ada, address);
+  Point(bo, address);
+  AdaBeatsBo();
+
+  servers.clear();
+  StartServer(port, database);
+  ExpectLeaderboard(ada, 1010, {"Bonnie", "993"});
+}
+
+TEST_F(TwoGames, DuelAcrossTwoServersThatSharePostgresql) {
+  const ThrowawayPostgresql postgresql;
+  Point(ada, StartServer(port, postgresql.Address()));
+  Point(bo, StartServer(FreePort(), postgresql.Address()));
+  AdaBeatsBo();
+
+  servers.clear();
+  StartServer(port, postgresql.Address());
+  ExpectLeaderboard(ada, 1010, {"Bonnie", "993"});
+}
+
+TEST_F(TwoGames, TheSurvivorWinsWhenTheOtherIsKilled) {
+  const std::string address = StartServer(port, database);
+  Point(ada, address);
+  Point(bo, address);
+  BoIsKilledInMidDuel();
+
+  servers.clear();
+  StartServer(port, database);
+  ExpectLeaderboard(bo, 1000, {"Ada", "1010"});
+}
+
+TEST_F(TwoGames, NeedNoSetUpOnOneMachineEvenIfTheHostIsKilled) { BoIsKilledInMidDuel(); }
+
+}  // namespace
+}  // namespace ember
