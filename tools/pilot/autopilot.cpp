@@ -17,8 +17,12 @@
 namespace ember::pilot {
 namespace {
 
-constexpr int kFramesPerLook = 6;
-constexpr float kTopSpeed = 11;
+// A person's limits: it takes in the field only every so many frames, and misses the place it
+// means.
+constexpr int kFewestFramesPerLook = 8;
+constexpr int kMostFramesPerLook = 24;
+constexpr float kThumbError = 0.25f;
+constexpr float kTopSpeed = 9;
 constexpr float kShotSpeed = 15;  // Near enough for leading a target, whatever the ship.
 constexpr float kHomeRow = -5.5f;
 constexpr float kEdgeMargin = 0.5f;
@@ -73,6 +77,7 @@ class Autopilot {
   Driver& driver_;
   std::optional<Vec2> finger_;  // In the world.
   Vec2 destination_{0};
+  int framesToLook_ = 0;
 
   // What it saw when it last looked.
   Vec2 position_{0};
@@ -95,9 +100,12 @@ void Autopilot::PlayFrame() {
     finger_ = destination_ = ship->Position();
     return driver_.Finger(TouchPhase::Began, camera.WorldToScreen(*finger_));
   }
-  if (Time::Frame() % kFramesPerLook == 0) {
+  if (--framesToLook_ < 0) {
+    Random& dice = driver_.Dice();
+    framesToLook_ = dice.Range(kFewestFramesPerLook, kMostFramesPerLook);
     Look();
-    destination_ = BestDestination();
+    const float slip = dice.Range(0.0f, kThumbError);
+    destination_ = BestDestination() + Rotated({slip, 0}, dice.Range(0.0f, 360.0f));
     if (hasTarget_) UseSkills();
   }
   const Vec2 here = ship->Position();

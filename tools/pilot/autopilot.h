@@ -1,5 +1,5 @@
 // Flies the ship with one finger, and presses the skill buttons with another. It knows only what a
-// player can see, looks again ten times a second, and moves no faster than a thumb.
+// player can see, looks again about four times a second, and is as slow and as rough as a thumb.
 #pragma once
 
 #include "pilot/driver.h"
