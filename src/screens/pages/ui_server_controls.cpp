@@ -115,6 +115,7 @@ void UIServer::OnButtonInGameQuit() {
 void UIServer::OnHomeButton() {
   if (World::Get().IsLoading()) return;
   SetPaused(false);
+  if (Global::Instance->Test) return World::Get().LoadScene("MapEditor");
   if (Global::Instance->isEditorMode) return UIController::Instance->OnBackToWaveEditor();
   const bool won = GameController::Instance->State() == GameState::Win;
   ReportLevelFinish(won ? FinishAction::HomeAfterWin : FinishAction::HomeWithoutWin);

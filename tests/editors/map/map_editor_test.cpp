@@ -145,6 +145,7 @@ TEST_F(MapEditorTest, BossAndEndlessLevelsShareOneFolderAndFlyWhateverTheirNumbe
 
   PLAY("tap Test Level\n until scene == Game1 1\n expect Global.Type == Endless");
   EXPECT_EQ(UnitController::Instance->lsAllEnemy.size(), 2u);
+  PLAY("wait 5\n tap Pause\n tap Quit\n tap Leave\n see Add Waves");
 }
 
 TEST_F(MapEditorTest, AFailedSaveLeavesTheOldFileWhole) {
