@@ -71,7 +71,7 @@ void MapInterface::DrawFieldGuide(const Rect& area) {
   list.AddRect(Im(PixelOf(*camera, kPlayerView.At({0, 1}))),
                Im(PixelOf(*camera, kPlayerView.At({1, 0}))), Packed(skin.accent), 6, 0, 1.5f);
 
-  // Rows that start from the same place have their numbers side by side.
+  // Rows that start close together have their numbers one below the other.
   std::vector<Vec2> marks;
   for (int index = 0; index < editor->count_enemy(); ++index) {
     const MoveObjItem* item = editor->PreviewOf(index);
@@ -80,7 +80,10 @@ void MapInterface::DrawFieldGuide(const Rect& area) {
     if (!area.Contains(mark)) continue;
     const float inwards = mark.x > area.Centre().x ? -1 : 1;
     mark += kMarkOffset * Vec2(inwards, 1);
-    while (std::ranges::find(marks, mark) != marks.end()) mark.x += inwards * 2 * kMarkRadius;
+    const auto touches = [&mark](Vec2 other) {
+      return glm::distance(mark, other) < 2 * kMarkRadius;
+    };
+    while (mark.y < area.max.y && std::ranges::any_of(marks, touches)) mark.y += kMarkRadius / 2;
     marks.push_back(mark);
     list.AddCircleFilled(Im(mark), kMarkRadius, Packed(skin.primary));
     WriteNumber(mark, index + 1, Packed(skin.onPrimary));
