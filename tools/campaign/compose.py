@@ -30,13 +30,15 @@ PERCENTS = {0: (), 1: (100,), 2: (50, 100), 3: (33, 66, 34)}
 
 
 def bullet_speed(level):
-    return 4 + 1.5 * level / len(CAMPAIGN)
+    return 4.4 + 1.8 * level / len(CAMPAIGN)
 
 
-def crowding(wave, level):
-    """The more guns a wave has, the longer each one waits; but less so as the campaign goes on."""
+def slowness_of(wave, level):
+    """What its shots' pauses are multiplied by. In a crowd each gun waits longer, early on."""
     guns = sum(group.amount for group in wave if group.unit.shots)
-    return 1 + min(0.06 * max(guns - 2, 0), 0.6) * (1 - level / len(CAMPAIGN))
+    progress = level / len(CAMPAIGN)
+    crowding = 1 + min(0.06 * max(guns - 2, 0), 0.6) * (1 - progress)
+    return crowding * (1 - 0.4 * progress**0.5)
 
 
 def column_of(group):
@@ -73,7 +75,7 @@ def group_record(group, level, slowness, plain_livery):
 
 def wave_record(wave, level, index):
     livery = (level + index - 1) % LIVERIES + 1
-    return [group_record(group, level, crowding(wave, level), livery) for group in wave]
+    return [group_record(group, level, slowness_of(wave, level), livery) for group in wave]
 
 
 def rewards(level):
@@ -120,7 +122,8 @@ def endless_record(stage):
 
 def write(path, header, waves):
     """One group to a line, so that a change reads well."""
-    lines = [f"{json.dumps(k)}: {json.dumps(v)}" for k, v in (header | {"Wave": len(waves)}).items()]
+    fields = header | {"Wave": len(waves)}
+    lines = [f'"{key}": {json.dumps(value)}' for key, value in fields.items()]
     blocks = (",\n".join(json.dumps(g, separators=(",", ":")) for g in wave) for wave in waves)
     lines.append('"waves": [' + ", ".join(f'{{"enemies": [\n{b}\n]}}' for b in blocks) + "]")
     path.write_text("{\n" + ",\n".join(lines) + "\n}\n")

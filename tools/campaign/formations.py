@@ -74,12 +74,13 @@ def _across(count, unit, reach=REACH):
 
 def _file(count, unit, path, x, y, speed):
     spacing = unit.width * 1.35
+    speed *= unit.haste
     return Wave([Group(unit, x, y, path, speed=speed, amount=count, timing=spacing / speed)])
 
 
 def swoop(count, unit):
     """Down the left and out at the right."""
-    return _file(count, unit, "Path1", -3.5, ABOVE, 3.8)
+    return _file(count, unit, "Path1", -3.5, ABOVE, 3.5)
 
 
 def serpent(count, unit):
@@ -89,7 +90,7 @@ def serpent(count, unit):
 
 def looper(count, unit):
     """Left to right, with a loop in the middle."""
-    return _file(count, unit, "Path5", -BESIDE, 6, 4.8)
+    return _file(count, unit, "Path5", -BESIDE, 6, 4.3)
 
 
 def hairpin(count, unit):
@@ -99,7 +100,7 @@ def hairpin(count, unit):
 
 def ripple(count, unit, y=5):
     """Straight across, bobbing."""
-    return _file(count, unit, "Path9", -BESIDE, y, 3.2)
+    return _file(count, unit, "Path9", -BESIDE, y, 2.8)
 
 
 def switchback(count, unit):
@@ -117,25 +118,27 @@ def slalom(count, unit, x=0):
 
 
 def spear(count, unit, x=0):
-    return _file(count, unit, "Path25", x, ABOVE, 4.6)
+    return _file(count, unit, "Path25", x, ABOVE, 4)
 
 
 def chevron(count, unit):
     """A V that sinks through the field, point first."""
     return Wave(
-        Group(unit, x, 10.5 + abs(x) * 0.9, "Path25", speed=2.4) for x in _across(count, unit, 3.2)
+        Group(unit, x, 10.5 + abs(x) * 0.9, "Path25", speed=2.4 * unit.haste)
+        for x in _across(count, unit, 3.2)
     )
 
 
 def rain(count, unit):
     """One at a time, each in a new lane."""
     lanes = (0, -2.2, 1.1, 3.2, -1.1, -3.2, -0.5, 2.2)
-    return _in_turn((spear(1, unit, lanes[i % len(lanes)]) for i in range(count)), 0.75)
+    drops = (spear(1, unit, lanes[i % len(lanes)]) for i in range(count))
+    return _in_turn(drops, 0.85 / unit.haste)
 
 
 def cascade(count, unit):
     """A slanted line that falls from left to right."""
-    return _in_turn((spear(1, unit, x) for x in _across(count, unit, 3.2)), 0.5)
+    return _in_turn((spear(1, unit, x) for x in _across(count, unit, 3.2)), 0.6)
 
 
 def _raid(count, unit, way_out):

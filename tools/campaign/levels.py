@@ -11,23 +11,24 @@ CAMPAIGN = {}
 
 # Azure Reach. Darts and raiders; every level teaches one thing. The Warden.
 
-CAMPAIGN[1] = [  # First light: nothing fires until the player has learnt to aim.
-    row(3, dart, 5) + vee(5, dart) @ 4,
+CAMPAIGN[1] = [  # First light: nothing aims, and whatever stays crosses the ship's nose.
+    row(3, dart, 5, SWAY) + chevron(5, dart) @ 3,
     hairpin(5, dart) + mirror(hairpin(5, dart)) @ 5,
     carousel(7, dart),
-    post(raider(forward), loop=SWAY) + row(4, dart, 3.5),
-    block(5, 2, dart, 4),
-    both(swoop(5, dart), 4),
+    post(raider(forward), loop=SWAY) + eight(5, dart, 3.5),
+    block(3, 3, dart, 3.5),
+    both(serpent(5, dart), 5),
     looper(6, dart) + mirror(looper(6, dart)) @ 5,
-    row(3, raider(forward)) + vee(7, dart, 2.2),
+    pair(raider(forward), 1.5, 6.6, SWAY) + trefoil(7, dart, 0, 3.4),
 ]
 CAMPAIGN[2] = [  # Keep moving: crimson raiders aim.
     swoop(6, dart) + mirror(swoop(6, dart)) @ 4,
-    post(raider(aimed), loop=SWAY) + vee(5, dart, 2.5),
+    pair(raider(aimed)) + vee(5, dart, 2.2),
     flanks(raider(aimed)) + slalom(5, dart) @ 3,
     pair(raider(forward), 1.8, loop=SWAY) + halo(8, dart),
     stairs(6, dart) + mirror(stairs(6, dart)) @ 4,
     arch(3, raider(aimed)) + row(6, dart, 3),
+    looper(7, dart) + post(raider(aimed), y=7, loop=SWAY) @ 4,
     switchback(8, dart),
     row(4, raider(aimed)) + eight(7, dart, 3.5),
 ]
@@ -36,7 +37,7 @@ CAMPAIGN[3] = [  # Heavy weather: the first mantas, behind screens of darts.
     post(manta(fan), loop=SWAY) + row(5, dart, 3.5),
     serpent(7, dart) + mirror(serpent(7, dart)) @ 5,
     post(manta(fan), y=4.5) + halo(8, dart) + pair(raider(aimed), 3.3) @ 5,
-    ripple(6, dart, 6) + mirror(ripple(6, dart, 3.5)) @ 3,
+    ripple(6, dart, 6) + mirror(ripple(6, dart, 3.5)) @ 5,
     vee(5, raider(forward), 3.5),
     pair(manta(fan), 2.4) + block(5, 2, dart) + flanks(raider(aimed)) @ 5,
 ]
@@ -55,6 +56,7 @@ CAMPAIGN[5] = [  # The picket: bunkers sink towards the player and will not wait
     vee(5, raider(aimed), 3.5),
     both(swoop(6, dart), 3),
     bunkers(bunker(forward), -3, -1, 1, 3, step=2),
+    bunkers(bunker(forward), 2, -2, step=3) + mirror(serpent(7, dart)) @ 5,
     block(5, 2, dart, 3) + post(manta(fan), y=6.6, loop=SWAY),
     bunkers(bunker(needles), -3, 3, 0, step=2.5) + eight(6, dart, 5) @ 1,
 ]
@@ -120,6 +122,7 @@ CAMPAIGN[12] = [  # Snake pit: green raiders spit chains that weave.
     both(serpent(7, dart), 2) + post(manta(snake), y=7) @ 3,
     slalom(3, saw, -2) + slalom(3, saw, 2) @ 3,
     eight(5, raider(aimed), 5.5) + row(6, dart, 2.5),
+    bunkers(bunker(snake), -2.5, 2.5, step=3) + trefoil(7, dart) @ 2,
     switchback(10, dart),
     arch(3, raider(snake)) + post(manta(fan), y=4.5) + mirror(serpent(8, dart)) @ 4,
 ]
@@ -127,7 +130,7 @@ CAMPAIGN[13] = [  # Rocket alley: batteries, with walls that keep the player in 
     post(battery(aimed), loop=SWAY) + vee(7, dart, 2),
     walls(4, dart) + post(battery(needles)) + spear(3, saw) @ 4,
     pair(battery(aimed)) + eight(7, dart, 3),
-    both(swoop(7, dart), 2),
+    both(swoop(7, dart), 5),
     pair(battery(forward), 1.8, 6.6, SWAY) + switchback(8, dart) @ 2,
     lances(-3.2, 3.2) + post(battery(trident)) + row(3, raider(forward), 3.5),
     rain(8, dart),
@@ -135,7 +138,7 @@ CAMPAIGN[13] = [  # Rocket alley: batteries, with walls that keep the player in 
 ]
 CAMPAIGN[14] = [  # Ripples: full rings; find the gap and sit in it.
     post(manta(ring), y=5) + carousel(8, dart),
-    both(ripple(6, dart, 6), 4) + post(raider(ring), y=3.5),
+    both(hairpin(6, dart), 4) + post(raider(ring), y=3.5),
     row(4, raider(spokes), 5.5) + chevron(5, dart) @ 4,
     bunkers(bunker(spokes), -2, 2) + hairpin(7, dart) @ 4,
     both(whirl(5, dart)),
@@ -175,6 +178,7 @@ CAMPAIGN[18] = [  # The hunted: rockets that follow.
     switchback(6, raider(aimed)) + lances(-3, 3) @ 4,
     post(yoke, y=3.5) + post(battery(seekers), y=6.6),
     both(hairpin(7, dart), 2),
+    row(3, raider(seekers)) + vee(7, dart, 2) + slalom(3, saw) @ 5,
     both(patrol(3, saw)) + post(raider(snake), y=7.2),
     pair(battery(seekers)) + post(manta(fan), y=5) + pounce(8, dart) @ 4,
 ]
@@ -210,6 +214,7 @@ CAMPAIGN[22] = [  # Pendulums: streams that swing; swing with them.
     row(4, raider(needles), 6.6, SWAY) + block(5, 2, dart),
     pair(manta(sweep), 2.6) + slalom(8, dart) @ 2,
     switchback(10, dart) + mirror(switchback(4, saw)) @ 4,
+    bunkers(bunker(sweep), 0) + flanks(raider(burst), 6.5) @ 2 + ripple(7, dart, 4) @ 5,
     post(yoke, y=3.2, loop=SWAY) + row(3, raider(trident)),
     both(hairpin(8, dart), 2),
     post(manta(sweep), y=6.8, loop=SWAY) + eight(6, raider(aimed)) + pair(medusa(aimed), 3.3) @ 5,
@@ -228,6 +233,7 @@ CAMPAIGN[24] = [  # Spirals: circle with the arms, not against them.
     both(whirl(3, raider(aimed))) + spear(6, dart) @ 3,
     post(medusa(spiral), y=4.5) + saltire(dart),
     both(looper(8, dart), 2),
+    bunkers(bunker(spiral), -2, 2, step=4) + mirror(switchback(9, dart)) @ 3,
     mirror(carousel(7, raider(forward))) + post(battery(seekers), y=5),
     lances(-3, 0, 3, step=1.5) + eight(6, saw),
     pair(manta(spiral), 2.5, 6.3) + vee(7, dart, 1.8) + post(raider(burst), y=7) @ 3,
@@ -237,6 +243,7 @@ CAMPAIGN[25] = [  # The ballroom: partners on crossing loops.
     eight(5, raider(aimed), 6) + mirror(eight(8, dart, 3)),
     both(patrol(4, raider(spokes)), 1),
     both(trefoil(6, dart, -1.9)),
+    pair(manta(trident), 1.6, 6.6, SWAY) + both(serpent(7, dart), 3) @ 2,
     flanks(medusa(trident), 6.5) + eight(5, saw, 2.8),
     both(looper(4, raider(needles)), 2.5),
     trefoil(6, raider(trident)) + pair(manta(fan), 3.2, 6.8) + both(feint(5, dart), 2) @ 5,
@@ -292,6 +299,7 @@ CAMPAIGN[31] = [  # The swarm wakes: more darts than ever, and a few stings amon
     both(serpent(10, dart), 1.5) + post(medusa(ring), y=7) @ 2,
     halo(12, dart) + whirl(3, raider(burst), 0, 5.5),
     switchback(14, dart),
+    both(swoop(9, dart), 4) + arch(5, raider(scatter), 7.2) @ 2,
     both(looper(6, raider(aimed)), 3),
     block(6, 3, dart, 1.8) + row(3, manta(fan)) + both(pounce(7, dart), 2) @ 6,
 ]
@@ -327,19 +335,19 @@ CAMPAIGN[35] = [  # Flowers: pinwheels bloom behind hedges.
     post(manta(pinwheel), y=5) + halo(12, dart),
     arch(5, raider(spokes)) + block(4, 2, dart),
     post(medusa(pinwheel), y=6.6, loop=DRIFT) + trefoil(9, dart, 0, 3.4),
-    both(ripple(9, dart, 6), 2) + slalom(4, saw) @ 5,
+    both(ripple(9, dart, 6), 6) + slalom(4, saw) @ 12,
     walls(3, raider(trident)) + post(manta(pinwheel)),
     both(trefoil(7, dart, -1.9)),
     pair(manta(pinwheel), 2.6, 6.5) + row(5, raider(forward), 4) + row(7, dart, 2.4),
 ]
 CAMPAIGN[36] = [  # Worker trails: long files cross the field, row under row.
-    ripple(10, dart, 6.5) + mirror(ripple(10, dart, 4.5)) @ 1 + ripple(4, raider(aimed), 2.6) @ 4,
+    ripple(8, dart, 6.5) + ripple(8, dart, 4.5) + mirror(ripple(4, raider(aimed), 2.6)) @ 6,
     switchback(8, raider(forward)) + post(medusa(trident), y=7.2) @ 2,
     ripple(3, manta(fan), 6.5) + mirror(ripple(9, dart, 3.5)) @ 3,
     mirror(switchback(14, dart)),
     mirror(ripple(3, battery(aimed), 6.5)) + block(6, 2, dart) @ 2,
     switchback(6, saw) + pair(raider(snake), y=7.2),
-    row(3, manta(sweep), 7) + ripple(6, raider(aimed), 4.8) @ 2 + mirror(ripple(10, dart, 2.8)) @ 4,
+    row(3, manta(sweep), 7) + ripple(5, raider(aimed), 4.8) + mirror(ripple(8, dart, 2.8)) @ 7,
 ]
 CAMPAIGN[37] = [  # Wax walls: thick ranks to dig through, with guns behind.
     block(6, 3, dart, 1.8) + pair(battery(trident), 2, 6.8),
@@ -446,6 +454,7 @@ CAMPAIGN[48] = [  # Gearbox: wheels of saws that mesh, with guns at their hubs.
     carousel(10, saw) + post(medusa(pinwheel), y=5),
     both(patrol(4, saw, -1.9, 5)) + pair(battery(seekers), 2, 7),
     both(looper(10, dart), 1.5),
+    post(yoke, y=6.6, loop=CIRCLE) + both(whirl(4, saw, -2.3, 3.6)) + looper(9, dart) @ 5,
     trefoil(7, saw) + pair(manta(ring), 3.2, 6.8),
     mirror(carousel(8, raider(needles))) + whirl(4, saw, 0),
     eight(8, saw, 2.8) + mirror(eight(6, raider(trident), 5)) + post(manta(spiral), y=7.2),
@@ -469,8 +478,8 @@ CAMPAIGN[50] = [  # The Grappler's yard.
 # Storm Crown. Storms: fast files under slow, wide patterns. The Maelstrom.
 
 CAMPAIGN[51] = [  # Squall line: fronts of raiders roll across.
-    ripple(7, raider(needles), 6.5) + mirror(ripple(10, dart, 4)) @ 2,
-    chevron(5, raider(forward)) + row(3, manta(fan), 7) @ 3,
+    ripple(5, raider(needles), 6.5) + ripple(8, dart, 4),
+    chevron(3, raider(fan)) + row(3, manta(fan), 7) @ 3,
     stairs(5, raider(trident)) + mirror(cascade(7, dart)) @ 3 + lances(-3) @ 2,
     both(switchback(9, dart), 3),
     row(3, manta(sweep)) + block(6, 2, dart),
@@ -510,6 +519,7 @@ CAMPAIGN[55] = [  # Eye of the storm: one heavy in the middle, and all else circ
     post(manta(pinwheel), y=5) + mirror(carousel(8, raider(forward))),
     post(battery(seekers), y=4.5) + halo(10, saw),
     both(feint(10, dart), 1.5),
+    post(yoke, y=5, loop=DRIFT) + carousel(7, raider(trident)) + both(slash(4, saw), 3) @ 6,
     post(cruiser, y=5) + carousel(8, raider(aimed)),
     post(manta(gate), y=4.5) + saltire(raider(forward)),
     post(watcher, y=5) + mirror(carousel(9, saw)) + pair(raider(scatter), 3.4, 7.2) @ 3,
@@ -687,8 +697,8 @@ CAMPAIGN[74] = [  # Meteor shower: saws, lances and cannonballs out of the dark.
     chevron(7, dart) + cascade(7, dart) @ 3 + mirror(cascade(7, dart)) @ 6,
     bunkers(bunker(cannonball), 3, -1, 1, -3, step=1) + row(5, raider(needles), 7) @ 4,
     row(5, saw, 4.6, LUNGE) + row(3, medusa(scatter), 7),
-    chevron(5, saw) + chevron(5, raider(trident)) @ 3,
-    post(cruiser, y=6.8, loop=SWAY) + lances(-2.5, 2.5) @ 2 + rain(10, saw) + flanks(manta(fan)) @ 5,
+    chevron(5, saw) + chevron(3, raider(trident)) @ 4,
+    post(cruiser, y=6.8, loop=SWAY) + lances(-3, 3) + flanks(manta(fan)) @ 2 + rain(8, saw) @ 5,
 ]
 CAMPAIGN[75] = [  # Orrery: orbits within orbits.
     carousel(14, dart) + whirl(3, raider(ring), 0),

@@ -11,7 +11,7 @@ class Shot:
 
     id: int
     livery: int  # What its bearer wears, so that a colour tells the player what is coming.
-    pause: float  # Seconds from one shot to the next, for an enemy on its own.
+    pause: float  # Seconds from one shot to the next, for a lone enemy early in the campaign.
     pace: float  # Of the level's bullet speed: the more bullets, the slower.
 
 
@@ -47,20 +47,21 @@ class Unit:
 
     id: int
     width: float  # The room it needs in a formation.
+    haste: float  # Of a file's speed: the tough fly slowly, so that all of them can be shot.
     shots: tuple = ()
 
     def __call__(self, *shots):
         return replace(self, shots=shots)
 
 
-dart = Unit(1, 1.2)
-raider = Unit(2, 1.7)
-manta = Unit(3, 2.4)
-bunker = Unit(4, 1.8)
-lance = Unit(5, 1.2)
-battery = Unit(6, 2.2)
-saw = Unit(7, 1.5)
-yoke = Unit(8, 4.2)
-medusa = Unit(9, 2.1)
-cruiser = Unit(10, 3.0)
-watcher = Unit(11, 3.0)
+dart = Unit(1, 1.2, 1)
+raider = Unit(2, 1.7, 0.62)
+manta = Unit(3, 2.4, 0.4)
+bunker = Unit(4, 1.8, 1)
+lance = Unit(5, 1.2, 1)
+battery = Unit(6, 2.2, 0.4)
+saw = Unit(7, 1.5, 0.9)
+yoke = Unit(8, 4.2, 0.5)
+medusa = Unit(9, 2.1, 0.4)
+cruiser = Unit(10, 3.0, 0.4)
+watcher = Unit(11, 3.0, 0.4)

@@ -164,9 +164,11 @@ void Autopilot::Notice(const Collider& collider) {
   const float row = std::min(kHomeRow, bounds.min.y - 2);
   if (row < field_.min.y) return;
   const float lead = velocity.x * std::min((centre.y - row) / kShotSpeed, 0.6f);
-  // Near and low targets come first, and a boss's guns before its body.
-  const float reluctance = std::abs(centre.x + lead - position_.x) + 0.25f * (centre.y - row) +
-                           (tag == tags::kBoss ? 4.0f : 0.0f);
+  // Near and low targets come first, those that will leave before those that stay, and a boss's
+  // guns before its body.
+  const bool stays = tag == tags::kBoss || enemy->Data.PathType == "PathLoop";
+  const float reluctance =
+      std::abs(centre.x + lead - position_.x) + 0.25f * (centre.y - row) + (stays ? 4.0f : 0.0f);
   Consider({centre.x + lead, row}, reluctance);
   hasTarget_ = true;
 }

@@ -84,7 +84,7 @@ void BuildCarousel(Object& root) {
 void BuildHiveMother(Object& root) {
   auto& boss = root.Add<Boss4>();
   BuildBossBody(boss, {.hitSize = {2.8f, 4.2f}});
-  AddPair(boss, {"boss4_pod", {-2.85f, -5.93f}, 1}, {Scatter, 4.2f, 3.2f});
+  AddPair(boss, {"boss4_pod", {-2.85f, -5.93f}, 1}, {Scatter, 4.6f, 2.6f});
   Load(*AddGun(boss, {"boss4_pod", {0, -6.49f}, 1}).weapon, {{Ambush, 4, 3}, {Diamond, 4, 3}});
   for (const float x : {-3.53f, 3.53f})
     GiveLaser(AddGun(boss, {"boss4_lance", {x, -0.64f}, 1.09f}));
@@ -131,7 +131,7 @@ void BuildGrappler(Object& root) {
 void BuildMaelstrom(Object& root) {
   auto& boss = root.Add<Boss6>();
   BuildBossBody(boss, {.hitSize = {3.7f, 3.3f}});
-  AddPair(boss, {"boss6_coil", {-3.26f, -0.56f}, 1.03f}, {Spiral, 3, 6.4f});
+  AddPair(boss, {"boss6_coil", {-3.26f, -0.56f}, 1.03f}, {Spiral, 3.2f, 5});
   for (const float x : {-1.95f, 1.95f}) {
     LoadStream(AddGun(boss, {"boss6_rail", {x, -1.31f}, 1.13f}),
                {.bullet = enemy_bullets::kNeedle, .count = 5, .speed = 7, .pause = 2.2f}, 0.09f);
@@ -149,8 +149,8 @@ void BuildRevenant(Object& root) {
   GunBoss& bow = AddGun(boss, {"boss7_battery", {0, -2.06f}, 1.13f});
   Load(*bow.weapon, {{Gate, 3.4f, 5}, {AimedBurst, 6, 2.5f}});
   boss.shootPoint = bow.avatar->object;
-  AddPair(boss, {"boss7_wisp", {-1.8f, -1.43f}, 0.83f, true}, {Seekers, 3.6f, 6});
-  AddPair(boss, {"boss7_fang", {-3.3f, -0.23f}, 0.9f, true}, {Ambush, 3.8f, 6});
+  AddPair(boss, {"boss7_wisp", {-1.8f, -1.43f}, 0.83f, true}, {Seekers, 3.6f, 5});
+  AddPair(boss, {"boss7_fang", {-3.3f, -0.23f}, 0.9f, true}, {Ambush, 4.2f, 4});
 
   for (const Vec2 lens : {Vec2(-2.55f, -1.31f), Vec2(0, -1.8f), Vec2(2.55f, -1.31f)}) {
     boss.laser.emplace_back(AddLaser(root, lens, Side::Enemy));
@@ -175,8 +175,8 @@ void BuildRevenant(Object& root) {
 void BuildEclipse(Object& root) {
   auto& boss = root.Add<Boss8>();
   BuildBossBody(boss, {.hitSize = {2.6f, 2.6f}, .hitOffset = {0, 0.13f}});
-  AddPair(boss, {"boss8_crescent", {-2.3f, -0.2f}, 0.7f}, {DoubleRing, 3.2f, 6});
-  AddPair(boss, {"boss8_obelisk", {-1.4f, -0.78f}, 0.78f}, {Arrowhead, 4.8f, 4.2f});
+  AddPair(boss, {"boss8_crescent", {-2.3f, -0.2f}, 0.7f}, {DoubleRing, 3.6f, 4});
+  AddPair(boss, {"boss8_obelisk", {-1.4f, -0.78f}, 0.78f}, {Arrowhead, 5.2f, 2.8f});
   Load(*AddGun(boss, {"boss8_pupil", {0, 0.13f}, 0, true}).weapon,
        {{Pinwheel, 3.2f, 3.4f}, {Diamond, 4.4f, 2.6f}, {Ring, 3.6f, 2.2f}, {Cannonball, 6, 1.8f}});
 
