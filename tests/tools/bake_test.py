@@ -1,12 +1,13 @@
 """Runs the baker, whose path is in $BAKE, on tiny asset folders."""
 
 import array
+import ctypes
 import json
 import os
 import subprocess
+import sys
 import tempfile
 import unittest
-import zlib
 from pathlib import Path
 
 
@@ -75,24 +76,37 @@ class Baker(unittest.TestCase):
         self.assertEqual(result.returncode, status, result.stderr)
         return result.stderr
 
-    def first_pixel_row(self, page):
-        """The baker leaves rows unfiltered, so each is one marker byte and then its pixels."""
-        png = (self.out / page).read_bytes()
-        width = int.from_bytes(png[16:20], "big")
-        rows = zlib.decompressobj().decompress(png[png.index(b"IDAT") + 4 :])
-        return [rows[1 + 4 * x : 5 + 4 * x].hex() for x in range(width)]
+    def first_pixel_row(self, page=0):
+        texture = json.loads((self.out / "sprites.json").read_text())["textures"][page]
+        data = (self.out / texture["file"]).read_bytes()
+        band = ctypes.create_string_buffer(1 << 16)
+        length = int.from_bytes(data[:4], sys.byteorder)
+        ctypes.CDLL("liblz4.so.1").LZ4_decompress_safe(data[4:], band, length, len(band))
+        return [band.raw[4 * x : 4 * x + 4].hex() for x in range(texture["width"])]
 
-    def test_a_sprite_is_indexed_extruded_and_bled(self):
+    def test_a_sprite_is_indexed_trimmed_and_extruded(self):
         self.bake()
         index = json.loads((self.out / "sprites.json").read_text())
+        pictures = [dict(pixels=[8, 8], patches=[[0, 0, 5, 8, 1, 1]])]
         self.assertEqual(
             index["sprites"]["flag"],
-            dict(texture=0, rect=[2, 2, 8, 8], size=[4, 4], pivot=[2, 1], slice=[1, 0, 2, 0]),
+            dict(texture=0, size=[4, 4], pivot=[2, 1], slice=[1, 0, 2, 0], pictures=pictures),
         )
-        self.assertEqual(
-            self.first_pixel_row(index["textures"][0]["file"]),
-            ["ff0000ff"] * 6 + ["ff000000"] + ["00000000"] * 5,
-        )
+        self.assertEqual(self.first_pixel_row(), ["ff0000ff"] * 5 + ["00000000"] * 2)
+
+    def test_specks_are_cut_apart_and_shrinking_sprites_are_halved(self):
+        specks = '<rect x="2" y="2" width="1" height="1"/><rect x="20" width="2" height="2"/>'
+        box = 'viewBox="0 0 24 24"'
+        icons = svg(symbol("icon", '<rect width="24" height="24"/>', box))
+        self.write({
+            "art/ui/sky.svg": svg(symbol("sky", specks, box + ' data-scattered="true"')),
+            "art/ui/icons.svg": icons.replace("<svg", '<svg data-shrinks="true"'),
+        })
+        self.bake()
+        sprites = json.loads((self.out / "sprites.json").read_text())["sprites"]
+        patches = sorted(patch[:4] for patch in sprites["sky"]["pictures"][0]["patches"])
+        self.assertEqual(patches, [[3, 3, 4, 4], [39, 0, 6, 5]])
+        self.assertEqual([p["pixels"] for p in sprites["icon"]["pictures"]], [[48, 48], [24, 24]])
 
     def test_a_second_bake_follows_edits_and_removals(self):
         extras = {"art/old/gone.svg": svg(symbol("gone")), "rigs/gone.json": rig("gone")}
@@ -101,8 +115,8 @@ class Baker(unittest.TestCase):
         self.remove(extras)
         self.write({"art/palette.svg": palette("#00f")})
         self.bake()
-        self.assertEqual(self.first_pixel_row("ui-0.png")[0], "0000ffff")
-        self.assertEqual({f.name for f in self.out.rglob("*.png")}, {"ui-0.png", "flag.png"})
+        self.assertEqual(self.first_pixel_row()[0], "0000ffff")
+        self.assertEqual({f.name for f in self.out.rglob("*.p[an]g*")}, {"ui-0.page", "flag.png"})
 
     def test_a_loop_wraps_its_tail_and_is_the_same_every_time(self):
         self.write({"audio/a.recipes": "a -20 loop 1\n 0.75 0 synth 0.5 pinknoise"})

@@ -66,10 +66,10 @@ std::string Art::BakeAtlases(Output& output) {
   for (const auto& [name, source] : sprites_) all.insert(name);
   Render(all);
 
-  const std::vector<AtlasPage> pages = PackAtlases(sheets_);
+  std::vector<AtlasPage> pages = PlanPages(sheets_);
   Jobs jobs;
-  for (const AtlasPage& page : pages) {
-    jobs.push_back([&] { output.Copy(page.Render(cache_), page.file); });
+  for (AtlasPage& page : pages) {
+    jobs.push_back([&] { output.Write(page.file, page.Pack()); });
   }
   RunInParallel(jobs);
   return SpriteIndex(pages);

@@ -2,109 +2,148 @@
 
 #include <stb_rect_pack.h>
 
+#include <deque>
 #include <glm/common.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "bake/image.h"
+#include "engine/render/page_file.h"
 
 namespace ember::bake {
 namespace {
 
-// Moves as many of the waiting sprites as will fit onto a new page.
-AtlasPage FillPage(std::vector<const Sprite*>& waiting) {
-  std::vector<stbrp_rect> rects;
-  for (const Sprite* sprite : waiting) {
-    const glm::ivec2 padded = sprite->pixels + 2 * kSpriteMargin;
-    rects.push_back({.w = padded.x, .h = padded.y});
-  }
-  std::vector<stbrp_node> nodes(kPageSize);
-  stbrp_context packer;
-  stbrp_init_target(&packer, kPageSize, kPageSize, nodes.data(), kPageSize);
-  stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
+using Json = nlohmann::json;
 
-  AtlasPage page;
-  std::vector<const Sprite*> leftOver;
-  for (size_t i = 0; i < rects.size(); ++i) {
-    const stbrp_rect& rect = rects[i];
-    if (rect.was_packed) {
-      page.entries.push_back({waiting[i], glm::ivec2(rect.x, rect.y) + kSpriteMargin});
-      page.size = glm::max(page.size, {rect.x + rect.w, rect.y + rect.h});
-    } else {
-      leftOver.push_back(waiting[i]);
-    }
-  }
-  waiting = std::move(leftOver);
-  return page;
+constexpr size_t kMostPictures = 3;
+constexpr int kSmallestHalved = 48;
+constexpr int kWidthStep = 32;
+
+// A patch, and the image that it is cut from.
+struct Cutting {
+  const Image* image;
+  AtlasPage::Patch* patch;
+};
+
+std::vector<Image::Box> BoxesOf(const Sprite& sprite, const Image& image) {
+  const Image::Box whole{{0, 0}, image.Size()};
+  if (sprite.tile) return {whole};
+  if (sprite.scattered) return image.Specks();
+  if (const auto ink = image.Ink(whole)) return {*ink};
+  return {};
 }
 
-std::vector<AtlasPage> PackAtlas(const std::vector<const Sprite*>& sprites) {
-  std::vector<AtlasPage> pages;
-  std::vector<const Sprite*> waiting;
-  for (const Sprite* sprite : sprites) {
-    if (sprite->tile) {
-      pages.push_back({.size = sprite->pixels, .tile = true, .entries = {{sprite, {0, 0}}}});
-    } else {
-      waiting.push_back(sprite);
+// Gives an entry its pictures, whose pixels are kept in `images`.
+void Cut(AtlasPage::Entry& entry, std::deque<Image>& images, std::vector<Cutting>& cuttings) {
+  const Sprite& sprite = *entry.sprite;
+  images.emplace_back(Image::Load(sprite.picture)).Premultiply();
+  entry.pictures.reserve(kMostPictures);
+  for (glm::vec2 pixels = sprite.pixels;; pixels /= 2) {
+    const Image& image = images.back();
+    auto& patches = entry.pictures.emplace_back(AtlasPage::Picture{pixels, {}}).patches;
+    for (const Image::Box& box : BoxesOf(sprite, image)) patches.push_back({box});
+    for (AtlasPage::Patch& patch : patches) cuttings.push_back({&image, &patch});
+
+    const bool small = std::max(pixels.x, pixels.y) < kSmallestHalved;
+    if (!sprite.shrinks || small || entry.pictures.size() == kMostPictures) return;
+    images.push_back(image.Halved());
+  }
+}
+
+// The size that the boxes take up on a page of that width, if they fit.
+std::optional<glm::ivec2> Arrange(std::vector<stbrp_rect>& boxes, int width) {
+  std::vector<stbrp_node> nodes(width);
+  stbrp_context packer;
+  stbrp_init_target(&packer, width, kPageHeight, nodes.data(), width);
+  if (!stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()))) return std::nullopt;
+  glm::ivec2 size(1);
+  for (const stbrp_rect& box : boxes) size = glm::max(size, {box.x + box.w, box.y + box.h});
+  return size;
+}
+
+// Tries many widths, and keeps the one that wastes least.
+std::optional<glm::ivec2> Place(const std::vector<Cutting>& cuttings, int margin) {
+  std::vector<stbrp_rect> boxes;
+  for (const auto& [image, patch] : cuttings) {
+    const glm::ivec2 padded = patch->box.size + 2 * margin;
+    boxes.push_back({.w = padded.x, .h = padded.y});
+  }
+  std::optional<glm::ivec2> best;
+  for (int width = kPageWidth; width > 0; width -= kWidthStep) {
+    const std::optional<glm::ivec2> size = Arrange(boxes, width);
+    if (!size) break;
+    if (best && size->x * size->y >= best->x * best->y) continue;
+    best = size;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      cuttings[i].patch->corner = glm::ivec2(boxes[i].x, boxes[i].y) + margin;
     }
   }
-  while (!waiting.empty()) pages.push_back(FillPage(waiting));
-  return pages;
+  return best;
+}
+
+Json Describe(const AtlasPage::Picture& picture) {
+  Json patches = Json::array();
+  for (const auto& [box, corner] : picture.patches) {
+    patches.push_back({box.corner.x, box.corner.y, box.size.x, box.size.y, corner.x, corner.y});
+  }
+  return {{"pixels", {picture.pixels.x, picture.pixels.y}}, {"patches", patches}};
 }
 
 }  // namespace
 
-fs::path AtlasPage::Render(const Cache& cache) const {
-  std::string inputs = fmt::format("page {} {}", size.x, size.y);
-  for (const auto& [sprite, corner] : entries) {
-    inputs += fmt::format(" {} {} {}", sprite->picture.stem().string(), corner.x, corner.y);
+std::string AtlasPage::Pack() {
+  std::deque<Image> images;
+  std::vector<Cutting> cuttings;
+  for (Entry& entry : entries) Cut(entry, images, cuttings);
+
+  const int margin = tile ? 0 : kSpriteMargin;
+  const std::optional<glm::ivec2> needed = Place(cuttings, margin);
+  if (!needed) {
+    throw BakeError("the atlas \"{}\" does not fit {} x {} pixels", atlas, kPageWidth, kPageHeight);
   }
-  return cache.Get(inputs, ".png", [&](const fs::path& png) {
-    Image page(size);
-    for (const auto& [sprite, corner] : entries) {
-      Image picture = Image::Load(sprite->picture);
-      picture.BleedColors();
-      page.Paste(picture, corner, tile ? 0 : kSpriteMargin);
-    }
-    page.Save(png);
-  });
+  size = *needed;
+  Image page(size);
+  for (const auto& [image, patch] : cuttings) page.Paste(*image, patch->box, patch->corner, margin);
+  return EncodePage(size.x, page.Pixels());
 }
 
-std::vector<AtlasPage> PackAtlases(const std::vector<SpriteSheet>& sheets) {
-  std::map<std::string, std::vector<const Sprite*>> atlases;
+std::vector<AtlasPage> PlanPages(const std::vector<SpriteSheet>& sheets) {
+  // By atlas and, for a tile, its name.
+  std::map<std::pair<std::string, std::string>, std::vector<AtlasPage::Entry>> groups;
   for (const SpriteSheet& sheet : sheets) {
-    for (const Sprite& sprite : sheet.sprites) atlases[sprite.atlas].push_back(&sprite);
+    for (const Sprite& sprite : sheet.sprites) {
+      groups[{sprite.atlas, sprite.tile ? sprite.name : ""}].push_back({&sprite});
+    }
   }
   std::vector<AtlasPage> pages;
-  for (const auto& [atlas, sprites] : atlases) {
-    for (int number = 0; AtlasPage & page : PackAtlas(sprites)) {
-      page.atlas = atlas;
-      page.file = fmt::format("{}-{}.png", atlas, number++);
-      pages.push_back(std::move(page));
-    }
+  std::map<std::string, int> counts;
+  for (auto& [key, entries] : groups) {
+    const auto& [atlas, tile] = key;
+    pages.push_back({.atlas = atlas,
+                     .file = fmt::format("{}-{}.page", atlas, counts[atlas]++),
+                     .tile = !tile.empty(),
+                     .entries = std::move(entries)});
   }
   return pages;
 }
 
 std::string SpriteIndex(const std::vector<AtlasPage>& pages) {
-  nlohmann::json textures = nlohmann::json::array();
-  nlohmann::json sprites = nlohmann::json::object();
+  Json textures = Json::array();
+  Json sprites = Json::object();
   for (const AtlasPage& page : pages) {
-    for (const auto& [sprite, corner] : page.entries) {
+    for (const auto& [sprite, pictures] : page.entries) {
       const glm::vec4 slice = sprite->slice;
-      sprites[sprite->name] = {{"texture", textures.size()},
-                               {"rect", {corner.x, corner.y, sprite->pixels.x, sprite->pixels.y}},
-                               {"size", {sprite->size.x, sprite->size.y}},
-                               {"pivot", {sprite->pivot.x, sprite->pivot.y}},
-                               {"slice", {slice.x, slice.y, slice.z, slice.w}}};
+      Json& entry = sprites[sprite->name] = {{"texture", textures.size()},
+                                             {"size", {sprite->size.x, sprite->size.y}},
+                                             {"pivot", {sprite->pivot.x, sprite->pivot.y}},
+                                             {"slice", {slice.x, slice.y, slice.z, slice.w}}};
+      for (const AtlasPage::Picture& picture : pictures) entry["pictures"].push_back(Describe(picture));
     }
     textures.push_back({{"file", page.file},
                         {"atlas", page.atlas},
                         {"width", page.size.x},
-                        {"height", page.size.y},
-                        {"tile", page.tile}});
+                        {"height", page.size.y}});
   }
-  return nlohmann::json{{"textures", textures}, {"sprites", sprites}}.dump() + "\n";
+  return Json{{"textures", textures}, {"sprites", sprites}}.dump() + "\n";
 }
 
 }  // namespace ember::bake

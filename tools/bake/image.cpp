@@ -30,36 +30,77 @@ void Image::Save(const fs::path& png) const {
   }
 }
 
-void Image::BleedColors() {
-  for (int y = 0; y < size_.y; ++y) {
-    for (int x = 0; x < size_.x; ++x) {
-      Pixel& pixel = (*this)[{x, y}];
-      if (pixel.a == 0) pixel = ColorAround({x, y});
-    }
-  }
+void Image::Premultiply() {
+  for (Pixel& pixel : pixels_) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
 }
 
-Image::Pixel Image::ColorAround(glm::ivec2 centre) const {
-  glm::ivec3 sum(0);
-  int weight = 0;
-  for (int y = centre.y - 1; y <= centre.y + 1; ++y) {
-    for (int x = centre.x - 1; x <= centre.x + 1; ++x) {
-      if (!Contains({x, y})) continue;
-      const glm::ivec4 neighbour = (*this)[{x, y}];
-      sum += glm::ivec3(neighbour) * neighbour.a;
-      weight += neighbour.a;
+Image Image::Halved() const {
+  Image half((size_ + 1) / 2);
+  for (int y = 0; y < half.size_.y; ++y) {
+    for (int x = 0; x < half.size_.x; ++x) {
+      glm::ivec4 sum(2);
+      for (int i = 0; i < 4; ++i) sum += Clamped({2 * x + i % 2, 2 * y + i / 2});
+      half[{x, y}] = sum / 4;
     }
   }
-  return weight > 0 ? Pixel(sum / weight, 0) : Pixel(0);
+  return half;
 }
 
-void Image::Paste(const Image& source, glm::ivec2 corner, int margin) {
-  for (int y = -margin; y < source.size_.y + margin; ++y) {
-    for (int x = -margin; x < source.size_.x + margin; ++x) {
+std::optional<Image::Box> Image::Ink(const Box& area) const {
+  const glm::ivec2 end = area.corner + area.size;
+  glm::ivec2 min = end;
+  glm::ivec2 max = area.corner;
+  for (int y = area.corner.y; y < end.y; ++y) {
+    for (int x = area.corner.x; x < end.x; ++x) {
+      if ((*this)[{x, y}].a == 0) continue;
+      min = glm::min(min, {x, y});
+      max = glm::max(max, {x + 1, y + 1});
+    }
+  }
+  if (min.x >= max.x) return std::nullopt;
+  min = glm::max(min - 1, area.corner);
+  return Box{min, glm::min(max + 1, end) - min};
+}
+
+// Cuts along lines that are two clear pixels wide, for as long as there are any.
+std::vector<Image::Box> Image::Specks() const {
+  std::vector<Box> specks;
+  for (std::vector<Box> waiting = {{{0, 0}, size_}}; !waiting.empty();) {
+    const std::optional<Box> box = Ink(waiting.back());
+    waiting.pop_back();
+    if (!box) continue;
+    const auto cutAcross = [&](int axis) {
+      for (int at = 2; at < box->size[axis] - 1; ++at) {
+        Box line = *box;
+        line.corner[axis] += at - 1;
+        line.size[axis] = 2;
+        if (Ink(line)) continue;
+        Box before = *box;
+        Box after = *box;
+        before.size[axis] = at;
+        after.corner[axis] += at;
+        after.size[axis] -= at;
+        waiting.insert(waiting.end(), {before, after});
+        return true;
+      }
+      return false;
+    };
+    if (!cutAcross(1) && !cutAcross(0)) specks.push_back(*box);
+  }
+  return specks;
+}
+
+void Image::Paste(const Image& source, const Box& part, glm::ivec2 corner, int margin) {
+  for (int y = -margin; y < part.size.y + margin; ++y) {
+    for (int x = -margin; x < part.size.x + margin; ++x) {
       const glm::ivec2 p(x, y);
-      (*this)[corner + p] = source[glm::clamp(p, glm::ivec2(0), source.size_ - 1)];
+      (*this)[corner + p] = source.Clamped(part.corner + p);
     }
   }
+}
+
+Image::Pixel Image::Clamped(glm::ivec2 p) const {
+  return (*this)[glm::clamp(p, glm::ivec2(0), size_ - 1)];
 }
 
 }  // namespace ember::bake

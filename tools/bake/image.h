@@ -1,8 +1,10 @@
-// A picture in memory, in 8-bit RGBA with straight alpha.
+// A picture in memory, in 8-bit RGBA with straight alpha until it is premultiplied.
 #pragma once
 
 #include <glm/ext/vector_uint4_sized.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
+#include <span>
 
 #include "bake/system.h"
 
@@ -11,6 +13,11 @@ namespace ember::bake {
 class Image {
  public:
   using Pixel = glm::u8vec4;
+
+  struct Box {
+    glm::ivec2 corner;
+    glm::ivec2 size;
+  };
 
   explicit Image(glm::ivec2 size, Pixel fill = Pixel(0))
       : size_(size), pixels_(size.x * size.y, fill) {}
@@ -25,15 +32,23 @@ class Image {
   Pixel& operator[](glm::ivec2 p) { return pixels_[p.y * size_.x + p.x]; }
   Pixel operator[](glm::ivec2 p) const { return pixels_[p.y * size_.x + p.x]; }
 
-  // Gives the clear pixels that touch a shape its colour. Linear filtering mixes them in, and if
-  // they stayed black it would draw a dark fringe.
-  void BleedColors();
+  std::span<const Pixel> Pixels() const { return pixels_; }
 
-  // Copies `source` to `corner`, repeating its outermost pixels `margin` times all round.
-  void Paste(const Image& source, glm::ivec2 corner, int margin);
+  void Premultiply();
+  // Of a premultiplied image. An odd side is rounded up.
+  Image Halved() const;
+
+  // The box around all that is not clear within `area`, and a clear pixel more for filtering.
+  std::optional<Box> Ink(const Box& area) const;
+  // Boxes that hold all that is not clear, and little else.
+  std::vector<Box> Specks() const;
+
+  // Copies `part` of `source` to `corner`, with `margin` pixels all round. Where those lie outside
+  // the source, its outermost ones are repeated.
+  void Paste(const Image& source, const Box& part, glm::ivec2 corner, int margin);
 
  private:
-  Pixel ColorAround(glm::ivec2 centre) const;
+  Pixel Clamped(glm::ivec2 p) const;
 
   glm::ivec2 size_;
   std::vector<Pixel> pixels_;

@@ -62,7 +62,7 @@ void BakeEverything(const Options& options, const Cache& cache, Output& output) 
 
   // Only a folder that has been baked into before is ours to tidy.
   if (fs::exists(options.out / "sprites.json")) {
-    for (const char* extension : {".png", ".wav", ".ogg"}) output.RemoveStale(extension);
+    for (const char* extension : {".page", ".png", ".wav", ".ogg"}) output.RemoveStale(extension);
   }
   // Last, because the build takes this file as the sign of a complete bake.
   output.Write("sprites.json", index);

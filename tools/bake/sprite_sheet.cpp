@@ -83,7 +83,7 @@ glm::vec4 FourNumbers(Node node, const char* attribute) {
 // Copies the attributes that children inherit, leaving out those that name or place the element.
 void CopyStyle(Node from, Node to) {
   static const std::set<std::string_view> kLeftOut = {
-      "id", "viewBox", "width", "height", "x", "y", "xmlns", "xmlns:xlink", "preserveAspectRatio"};
+      "id", "viewBox", "width", "height", "x", "y", "xmlns", "xmlns:xlink", "preserveAspectRatio", "data-shrinks"};
   for (const pugi::xml_attribute attribute : from.attributes()) {
     if (!kLeftOut.contains(attribute.name())) to.append_copy(attribute);
   }
@@ -113,6 +113,8 @@ class Cutter {
     const glm::vec4 box = FourNumbers(symbol, "viewBox");
     Sprite sprite{.name = name, .size = {box.z, box.w}, .pivot = {0 - box.x, 0 - box.y}};
     sprite.tile = symbol.attribute("data-tile").as_bool();
+    sprite.scattered = symbol.attribute("data-scattered").as_bool();
+    sprite.shrinks = sheet_.attribute("data-shrinks").as_bool() && !symbol.attribute("data-slice");
     if (symbol.attribute("data-slice")) sprite.slice = FourNumbers(symbol, "data-slice");
     if (sprite.slice.x + sprite.slice.z > box.z || sprite.slice.y + sprite.slice.w > box.w) {
       throw BakeError("the borders of data-slice overlap");
@@ -120,7 +122,7 @@ class Cutter {
 
     const float density = symbol.attribute("data-scale").as_float(kDefaultDensity);
     sprite.pixels = glm::round(sprite.size * density);
-    const int limit = sprite.tile ? kPageSize : kPageSize - 2 * kSpriteMargin;
+    const int limit = sprite.tile ? kPageWidth : kPageWidth - 2 * kSpriteMargin;
     if (glm::clamp(sprite.pixels, 1, limit) != sprite.pixels) {
       throw BakeError("it would be {} x {} pixels, but each side must be from 1 to {}",
                       sprite.pixels.x, sprite.pixels.y, limit);

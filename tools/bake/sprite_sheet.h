@@ -17,6 +17,8 @@ struct Sprite {
   glm::vec4 slice{0};  // Left, top, right, bottom.
   glm::ivec2 pixels{0};
   bool tile = false;
+  bool scattered = false;
+  bool shrinks = false;
   std::string drawing;  // A complete SVG document.
   fs::path picture;     // Its PNG in the cache, once rendered.
 

@@ -90,7 +90,7 @@ void Driver::Step() {
     std::this_thread::sleep_until(*nextFrame_);
     *nextFrame_ += WallClock::duration(1s) / Time::kFramesPerSecond;
   }
-  engine_->Step();
+  playFrame(*engine_);
   if (engine_->ExitStatus() != 0) throw Failure("the game stopped with a failure");
 }
 

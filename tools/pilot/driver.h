@@ -53,6 +53,9 @@ class Driver {
   // One report of the finger, for the next frame.
   void Finger(TouchPhase phase, Vec2 point) { Input::Get().ReportTouch(0, phase, point); }
 
+  // Plays one frame. A benchmark puts its stopwatch and its window here.
+  std::function<void(Engine&)> playFrame = &Engine::Step;
+
   // For the script's own choices, which must not draw on the game's generator.
   Random& Dice() { return dice_; }
 

@@ -43,7 +43,7 @@ std::vector<int> BossesAhead() {
 
 // So that nothing is built or decoded in the middle of the fight.
 void PrepareCast(ObjectPool& pool) {
-  for (const std::string_view atlas : {"battle", "enemies", "ships"}) Preload(atlas);
+  for (const std::string_view atlas : {"battle", "particles", "enemies", "ships"}) Preload(atlas);
   for (const int boss : BossesAhead()) {
     Preload(fmt::format("boss{}", boss));
     Preload("boss_blasts");

@@ -16,10 +16,6 @@ bool IsMusic(const AudioClip& clip) {
 
 int Level(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-void ReportUnreadable(const AudioClip& clip) {
-  LogFailure("Cannot read {}: {}", clip.file.string(), Mix_GetError());
-}
-
 }  // namespace
 
 std::unique_ptr<Speakers> Speakers::Open(std::vector<const AudioClip*> clips) {
@@ -35,23 +31,29 @@ std::unique_ptr<Speakers> Speakers::Open(std::vector<const AudioClip*> clips) {
 
 Speakers::~Speakers() {
   decoding_ = {};
-  effects_.clear();
-  music_.reset();
+  sounds_ = {};
   Mix_CloseAudio();
   Mix_Quit();
 }
 
-Speakers::Effects Speakers::Decode(const std::vector<const AudioClip*>& clips) {
-  Effects effects;
+Speakers::Sounds Speakers::Decode(const std::vector<const AudioClip*>& clips) {
+  Sounds sounds;
   for (const AudioClip* clip : clips) {
-    if (IsMusic(*clip)) continue;
-    effects[clip].reset(Mix_LoadWAV(clip->file.c_str()));
-    if (!effects[clip]) ReportUnreadable(*clip);
+    const auto keep = [clip](auto& shelf, auto* sound) {
+      if (sound == nullptr) LogFailure("Cannot read {}: {}", clip->file.string(), Mix_GetError());
+      shelf[clip].reset(sound);
+    };
+    if (IsMusic(*clip)) {
+      keep(sounds.music, Mix_LoadMUS(clip->file.c_str()));
+    } else {
+      keep(sounds.effects, Mix_LoadWAV(clip->file.c_str()));
+    }
   }
-  return effects;
+  return sounds;
 }
 
 void Speakers::Play(uint64_t voice, const AudioClip& clip, float volume, bool loop) {
+  if (decoding_.valid()) sounds_ = decoding_.get();
   if (IsMusic(clip)) {
     PlayMusic(voice, clip, volume, loop ? kForever : 0);
   } else {
@@ -60,8 +62,7 @@ void Speakers::Play(uint64_t voice, const AudioClip& clip, float volume, bool lo
 }
 
 void Speakers::PlayEffect(uint64_t voice, const AudioClip& clip, float volume, int loops) {
-  if (decoding_.valid()) effects_ = decoding_.get();
-  Mix_Chunk* chunk = effects_[&clip].get();
+  Mix_Chunk* chunk = sounds_.effects[&clip].get();
   const int channel = Mix_GroupAvailable(-1);
   if (chunk == nullptr || channel < 0) return;
   channelVoices_[static_cast<size_t>(channel)] = voice;
@@ -70,11 +71,11 @@ void Speakers::PlayEffect(uint64_t voice, const AudioClip& clip, float volume, i
 }
 
 void Speakers::PlayMusic(uint64_t voice, const AudioClip& clip, float volume, int loops) {
-  music_.reset(Mix_LoadMUS(clip.file.c_str()));
-  if (!music_) return ReportUnreadable(clip);
+  Mix_Music* music = sounds_.music[&clip].get();
+  if (music == nullptr) return;
   musicVoice_ = voice;
   Mix_VolumeMusic(Level(volume));
-  Mix_PlayMusic(music_.get(), loops);
+  Mix_PlayMusic(music, loops);
 }
 
 void Speakers::SetVolume(uint64_t voice, float volume) {

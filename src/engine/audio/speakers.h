@@ -1,5 +1,5 @@
-// The sound card. Effects are decoded on another thread as soon as it opens. Music is streamed, so
-// only one piece plays at a time.
+// The sound card. Every clip is read on another thread as soon as it opens. Music is then streamed,
+// so only one piece plays at a time.
 #pragma once
 
 #include <array>
@@ -30,22 +30,24 @@ class Speakers {
   void Stop(uint64_t voice);
 
  private:
-  using Effects = std::map<const AudioClip*, Handle<Mix_Chunk, Mix_FreeChunk>>;
+  struct Sounds {
+    std::map<const AudioClip*, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
+    std::map<const AudioClip*, Handle<Mix_Music, Mix_FreeMusic>> music;
+  };
 
   static constexpr int kChannels = 48;
 
   Speakers() = default;
 
-  static Effects Decode(const std::vector<const AudioClip*>& clips);
+  static Sounds Decode(const std::vector<const AudioClip*>& clips);
   void PlayEffect(uint64_t voice, const AudioClip& clip, float volume, int loops);
   void PlayMusic(uint64_t voice, const AudioClip& clip, float volume, int loops);
   std::optional<int> ChannelOf(uint64_t voice) const;
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
-  std::future<Effects> decoding_;
-  Effects effects_;
+  std::future<Sounds> decoding_;
+  Sounds sounds_;
   std::array<uint64_t, kChannels> channelVoices_{};
-  Handle<Mix_Music, Mix_FreeMusic> music_;
   uint64_t musicVoice_ = 0;
 };
 

@@ -5,7 +5,10 @@
 namespace ember {
 namespace {
 
-constexpr int kSheetSide = 2048;
+constexpr glm::ivec2 kSmallSheet{1024, 1024};
+constexpr glm::ivec2 kLargeSheet{2048, 1024};
+// Text is laid out for 540 x 960, and grows with the screen.
+constexpr float kMostPixelsForSmallSheet = 720 * 1280;
 
 uint64_t Pack(const GlyphCache::Key& key) {
   const auto halfPixels = static_cast<uint64_t>(std::lround(key.pixels * 2));
@@ -38,14 +41,19 @@ Coverage Thicken(const Coverage& shape, float radius) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(const Textures& textures)
-    : sheet_(textures.CreateBlank(kSheetSide, kSheetSide)),
-      premultiplied_(textures.Premultiplied()) {}
+void GlyphCache::Fit(Vec2 screenSize) {
+  const bool small = screenSize.x * screenSize.y <= kMostPixelsForSmallSheet;
+  const glm::ivec2 size = small ? kSmallSheet : kLargeSheet;
+  if (size == sheet_.size) return;
+  sheet_ = textures_.CreateBlank(size);
+  Clear();
+}
 
 const GlyphCache::Entry* GlyphCache::Find(const Key& key) {
   const uint64_t packed = Pack(key);
   if (const auto found = entries_.find(packed); found != entries_.end()) return &found->second;
 
+  ++rasterised_;
   const Coverage shape =
       Thicken(Font::Get(key.bold).Rasterise(key.code, key.pixels, key.phase), key.outline);
   if (!MakeRoom(shape.width, shape.height)) return nullptr;
@@ -58,30 +66,30 @@ void GlyphCache::Clear() {
 }
 
 bool GlyphCache::MakeRoom(int width, int height) {
-  if (x_ + width > kSheetSide) {
+  if (x_ + width > sheet_.size.x) {
     shelfTop_ += shelfHeight_;
     x_ = shelfHeight_ = 0;
   }
   shelfHeight_ = std::max(shelfHeight_, height);
-  return shelfTop_ + height <= kSheetSide;
+  return shelfTop_ + height <= sheet_.size.y;
 }
 
 GlyphCache::Entry GlyphCache::Store(const Coverage& shape) {
   std::vector<SDL_Color> pixels;
   pixels.reserve(shape.values.size());
   for (const uint8_t alpha : shape.values) {
-    const uint8_t white = premultiplied_ ? alpha : 255;
+    const uint8_t white = textures_.Premultiplied() ? alpha : 255;
     pixels.push_back({white, white, white, alpha});
   }
   const SDL_Rect place{x_, shelfTop_, shape.width, shape.height};
   SDL_UpdateTexture(sheet_.handle.get(), &place, pixels.data(), shape.width * 4);
   x_ += shape.width;
 
-  constexpr float kTexel = 1.0f / kSheetSide;
+  const Vec2 texel = 1.0f / Vec2(sheet_.size);
   return {
       .box = {Vec2(shape.left, shape.top - shape.height),
               Vec2(shape.left + shape.width, shape.top)},
-      .uv = {Vec2(place.x, place.y + place.h) * kTexel, Vec2(place.x + place.w, place.y) * kTexel}};
+      .uv = {Vec2(place.x, place.y + place.h) * texel, Vec2(place.x + place.w, place.y) * texel}};
 }
 
 }  // namespace ember

@@ -29,19 +29,25 @@ class GlyphCache {
   static constexpr float kMaxPixels = 256;
   static constexpr float kMaxOutline = 16;
 
-  explicit GlyphCache(const Textures& textures);
+  explicit GlyphCache(const Textures& textures) : textures_(textures) {}
+
+  // Gives the sheet a size to suit the screen. Call it before each frame.
+  void Fit(Vec2 screenSize);
 
   const Texture& Sheet() const { return sheet_; }
   // Null when the sheet is full: draw what is waiting, then `Clear`.
   const Entry* Find(const Key& key);
   void Clear();
+  // How many glyphs have been drawn from their outlines.
+  int Rasterised() const { return rasterised_; }
 
  private:
   bool MakeRoom(int width, int height);
   Entry Store(const Coverage& shape);
 
+  const Textures& textures_;
   Texture sheet_;
-  bool premultiplied_;
+  int rasterised_ = 0;
   std::unordered_map<uint64_t, Entry> entries_;
   // Glyphs are laid side by side on shelves.
   int x_ = 0;

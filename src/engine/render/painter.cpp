@@ -10,6 +10,10 @@ namespace ember {
 namespace {
 
 constexpr float kMaxTilesAcross = 256;
+// Plain filtering is exact at four texels to a pixel, which is how the art is usually seen.
+constexpr float kMostTexelsPerPixel = 8;
+// Room for a crowded battle, so that none of its frames has to make more.
+constexpr size_t kReservedQuads = 4096;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -18,6 +22,34 @@ Rect PartOf(const Rect& rect, const Rect& part) { return {rect.At(part.min), rec
 // The inverse of `PartOf`.
 Rect FractionOf(const Rect& rect, const Rect& inner) {
   return {(inner.min - rect.min) / rect.Size(), (inner.max - rect.min) / rect.Size()};
+}
+
+// The sharpest picture that does not sparkle when `window` of it fills `rect`.
+const Picture& PictureFor(const Sprite& sprite, const Affine& at, const Rect& rect,
+                          const Rect& window) {
+  const auto area = [](Vec2 size) { return std::abs(size.x * size.y); };
+  const float pixels = area(rect.Size()) * std::abs(at.x.x * at.y.y - at.x.y * at.y.x);
+  for (const Picture& picture : sprite.pictures) {
+    if (area(picture.pixels * window.Size()) <= pixels * kMostTexelsPerPixel) return picture;
+  }
+  return sprite.pictures.back();
+}
+
+// Keeps the part of a convex polygon whose `uv` is on one side of a line.
+void Trim(std::span<const Vertex> corners, int axis, float line, float side,
+          std::vector<Vertex>& kept) {
+  kept.clear();
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vertex& from = corners[i];
+    const Vertex& to = corners[(i + 1) % corners.size()];
+    const float fromDepth = (from.uv[axis] - line) * side;
+    const float toDepth = (to.uv[axis] - line) * side;
+    if (fromDepth >= 0) kept.push_back(from);
+    if (fromDepth * toDepth >= 0) continue;
+    const float t = fromDepth / (fromDepth - toDepth);
+    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t),
+                    Lerp(from.color, to.color, t)});
+  }
 }
 
 // Where a ray from the middle of the unit square leaves it.
@@ -40,7 +72,10 @@ Painter::Painter(SDL_Renderer* device)
     : device_(device),
       textures_(std::make_unique<Textures>(device)),
       glyphs_(std::make_unique<GlyphCache>(*textures_)),
-      premultiplied_(textures_->Premultiplied()) {}
+      premultiplied_(textures_->Premultiplied()) {
+  vertices_.reserve(4 * kReservedQuads);
+  indices_.reserve(6 * kReservedQuads);
+}
 
 Painter::~Painter() = default;
 
@@ -48,6 +83,8 @@ void Painter::Begin(const Rect& screen) {
   screen_ = screen;
   clips_.assign(1, {Vec2(0), screen.Size()});
   batches_ = 0;
+  textures_->ReleaseUnwanted();
+  glyphs_->Fit(screen.Size());
   SDL_SetRenderDrawColor(device_, 0, 0, 0, 255);
   SDL_RenderClear(device_);
   const glm::ivec2 corner = screen.min;
@@ -57,29 +94,36 @@ void Painter::Begin(const Rect& screen) {
   ApplyClip();
 }
 
-void Painter::End() {
-  Flush();
-  textures_->Tidy();
+void Painter::End() { Flush(); }
+
+void Painter::LoadPreloaded() { textures_->LoadPreloaded(); }
+
+PainterCosts Painter::Costs() const {
+  return {textures_->Bytes() + glyphs_->Sheet().Bytes(), textures_->Loads(), glyphs_->Rasterised()};
+}
+
+// Clearing is far cheaper than drawing, but it would also fill the bars of a letterbox.
+void Painter::Clear(const Color& color) {
+  if (screen_.min != Vec2(0)) return DrawRect({}, Clip(), {color});
+  SDL_SetRenderDrawColor(device_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+  SDL_RenderClear(device_);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint) {
   const Rect rect = sprite.Bounds();
   if (Hidden(at, rect, paint.tint)) return;
-  Use(&sprite, paint.look);
-  AddQuad(at, rect, sprite.uv, paint.tint);
+  AddPatches(sprite, at, rect, kWhole, paint);
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Affine& at, const Rect& rect,
                             const Paint& paint, const Rect& part) {
   if (part.Empty() || Hidden(at, rect, paint.tint)) return;
-  Use(&sprite, paint.look);
-  AddQuad(at, PartOf(rect, part), PartOf(sprite.uv, part), paint.tint);
+  AddPatches(sprite, at, PartOf(rect, part), part, paint);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rect,
                          const Paint& paint, const Rect& part, float borderScale) {
   if (rect.Empty() || Hidden(at, rect, paint.tint)) return;
-  Use(&sprite, paint.look);
 
   const Vec2 low(sprite.slice.left, sprite.slice.bottom);
   const Vec2 high(sprite.slice.right, sprite.slice.top);
@@ -97,7 +141,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rec
       const Rect shown = cell.Intersection(wanted);
       if (shown.Empty()) continue;
       const Rect source = PartOf(cellOf(sourceCuts, x, y), FractionOf(cell, shown));
-      AddQuad(at, shown, PartOf(sprite.uv, source), paint.tint);
+      AddPatches(sprite, at, shown, source, paint);
     }
   }
 }
@@ -105,30 +149,27 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rec
 void Painter::DrawRadial(const Sprite& sprite, const Affine& at, const Rect& rect, Sector sector,
                          const Paint& paint) {
   if (sector.sweep == 0 || Hidden(at, rect, paint.tint)) return;
-  Use(&sprite, paint.look);
 
-  int corners = 0;
-  const auto add = [&](Vec2 fraction) {
-    vertices_.push_back(ToDevice(at.Point(rect.At(fraction)), sprite.uv.At(fraction), paint.tint));
-    ++corners;
+  const auto corner = [&](Vec2 fraction) {
+    return Vertex{at.Point(rect.At(fraction)), fraction, paint.tint};
   };
+  const Picture& picture = PictureFor(sprite, at, rect, kWhole);
   const float sweep = std::clamp(sector.sweep, -360.0f, 360.0f);
   const float from = std::remainder(sector.start + std::min(sweep, 0.0f), 360.0f);
   const float to = from + std::abs(sweep);
-  add(Vec2(0.5f));
-  add(SquareEdgeAt(from));
-  for (float corner = 45 + 90 * std::ceil((from - 45) / 90); corner < to; corner += 90) {
-    add(SquareEdgeAt(corner));
+  // One triangle for each side of the square that the sector reaches.
+  float next = 45 + 90 * (std::floor((from - 45) / 90) + 1);
+  for (float angle = from; angle < to; angle = next, next += 90) {
+    const Vertex wedge[] = {corner(Vec2(0.5f)), corner(SquareEdgeAt(angle)),
+                            corner(SquareEdgeAt(std::min(next, to)))};
+    AddPolygon(sprite, picture, wedge, paint.look);
   }
-  add(SquareEdgeAt(to));
-  AddFan(corners);
 }
 
 // SDL cannot wrap texture coordinates, so each repetition is a quad of its own.
 void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect,
                         const Rect& window, const Paint& paint) {
   if (window.Empty() || Hidden(at, rect, paint.tint)) return;
-  Use(&sprite, paint.look);
 
   const Vec2 whole = glm::floor(window.min);
   const Rect near{window.min - whole, window.max - whole};
@@ -136,15 +177,14 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect
     for (float x = 0; x < std::min(near.max.x, kMaxTilesAcross); ++x) {
       const Rect tile{{x, y}, {x + 1, y + 1}};
       const Rect shown = tile.Intersection(near);
-      AddQuad(at, PartOf(rect, FractionOf(near, shown)), PartOf(sprite.uv, FractionOf(tile, shown)),
-              paint.tint);
+      AddPatches(sprite, at, PartOf(rect, FractionOf(near, shown)), FractionOf(tile, shown), paint);
     }
   }
 }
 
 void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
   if (Hidden(at, rect, paint.tint)) return;
-  Use(static_cast<const Texture*>(nullptr), paint.look);
+  Use(nullptr, paint.look);
   AddQuad(at, rect, {}, paint.tint);
 }
 
@@ -204,10 +244,10 @@ void Painter::DrawGlyphs(const TextLayout& layout, const Affine& at, float outli
 }
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners, Look look) {
-  Use(sprite, look);
+  if (sprite != nullptr) return AddPolygon(*sprite, sprite->pictures.front(), corners, look);
+  Use(nullptr, look);
   for (const Vertex& corner : corners) {
-    const Vec2 uv = sprite != nullptr ? sprite->uv.At(corner.uv) : Vec2(0);
-    vertices_.push_back(ToDevice(corner.position, uv, corner.color));
+    vertices_.push_back(ToDevice(corner.position, Vec2(0), corner.color));
   }
   AddFan(static_cast<int>(corners.size()));
 }
@@ -245,8 +285,38 @@ void Painter::Use(const Texture* texture, Look look) {
   additive_ = additive;
 }
 
-void Painter::Use(const Sprite* sprite, Look look) {
-  Use(sprite != nullptr ? &textures_->Get(*sprite->page, look) : nullptr, look);
+Rect Painter::Use(const Sprite& sprite, const Patch& patch, Look look) {
+  const Textures::Source source = textures_->Get(*sprite.page, patch, look);
+  Use(source.texture, look);
+  return source.uv;
+}
+
+void Painter::AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect,
+                         const Rect& window, const Paint& paint) {
+  for (const Patch& patch : PictureFor(sprite, at, rect, window).patches) {
+    const Rect shown = patch.part.Intersection(window);
+    if (shown.Empty()) continue;
+    const Rect uv = Use(sprite, patch, paint.look);
+    AddQuad(at, PartOf(rect, FractionOf(window, shown)), PartOf(uv, FractionOf(patch.part, shown)),
+            paint.tint);
+  }
+}
+
+void Painter::AddPolygon(const Sprite& sprite, const Picture& picture,
+                         std::span<const Vertex> corners, Look look) {
+  for (const Patch& patch : picture.patches) {
+    polygon_.assign(corners.begin(), corners.end());
+    for (const int axis : {0, 1}) {
+      Trim(polygon_, axis, patch.part.min[axis], 1, trimmed_);
+      Trim(trimmed_, axis, patch.part.max[axis], -1, polygon_);
+    }
+    const Rect uv = Use(sprite, patch, look);
+    for (const Vertex& corner : polygon_) {
+      const Vec2 inPatch = (corner.uv - patch.part.min) / patch.part.Size();
+      vertices_.push_back(ToDevice(corner.position, uv.At(inPatch), corner.color));
+    }
+    AddFan(static_cast<int>(polygon_.size()));
+  }
 }
 
 Painter::DeviceVertex Painter::ToDevice(Vec2 position, Vec2 uv, const Color& color) const {

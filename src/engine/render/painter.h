@@ -42,6 +42,13 @@ struct Sector {
   float sweep = -360;
 };
 
+// What the painter holds, and the slow work that it has done so far.
+struct PainterCosts {
+  size_t textureBytes = 0;
+  int loads = 0;
+  int glyphsRasterised = 0;
+};
+
 class Painter {
  public:
   explicit Painter(SDL_Renderer* device);
@@ -50,10 +57,16 @@ class Painter {
   // Clears the target. The picture is `screen`, in the target's pixels from its top left corner.
   void Begin(const Rect& screen);
   void End();
+  // For when a frame is on the screen: loads what has been preloaded and not yet drawn.
+  void LoadPreloaded();
 
   Vec2 ScreenSize() const { return screen_.Size(); }
   // How many batches the frame has taken so far.
   int Batches() const { return batches_; }
+  PainterCosts Costs() const;
+
+  // Before anything else is drawn.
+  void Clear(const Color& color);
 
   // In art units, with the pivot at the origin.
   void DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint = {});
@@ -98,7 +111,13 @@ class Painter {
   };
 
   void Use(const Texture* texture, Look look);
-  void Use(const Sprite* sprite, Look look);
+  // Returns the patch's texture coordinates.
+  Rect Use(const Sprite& sprite, const Patch& patch, Look look);
+  // Fills `rect` with `window`, which is in fractions of the sprite.
+  void AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect, const Rect& window,
+                  const Paint& paint);
+  void AddPolygon(const Sprite& sprite, const Picture& picture, std::span<const Vertex> corners,
+                  Look look);
   DeviceVertex ToDevice(Vec2 position, Vec2 uv, const Color& color) const;
   void AddQuad(const Affine& at, const Rect& rect, const Rect& uv, const Color& color);
   void AddFan(int cornerCount);
@@ -119,6 +138,8 @@ class Painter {
   bool additive_ = false;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Vertex> polygon_;
+  std::vector<Vertex> trimmed_;
   int batches_ = 0;
 };
 

@@ -20,6 +20,21 @@ Vec2 ReadPair(const Json& numbers, size_t first = 0) {
   return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
 }
 
+// A patch is listed as its corner in the picture, its size, and its corner on the page.
+Picture ReadPicture(const Json& entry, const AtlasPage& page) {
+  Picture picture{.pixels = ReadPair(entry.at("pixels"))};
+  for (const Json& patch : entry.at("patches")) {
+    const Vec2 size = ReadPair(patch, 2);
+    const Vec2 from = ReadPair(patch) / picture.pixels;
+    const Vec2 to = from + size / picture.pixels;
+    const Vec2 topLeft = ReadPair(patch, 4) / page.size;
+    const Vec2 bottomRight = topLeft + size / page.size;
+    picture.patches.push_back({.part = {{from.x, 1 - to.y}, {to.x, 1 - from.y}},
+                               .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}});
+  }
+  return picture;
+}
+
 class SpriteIndex {
  public:
   explicit SpriteIndex(const std::filesystem::path& folder) {
@@ -53,18 +68,18 @@ class SpriteIndex {
 
   void AddSprite(const std::string& name, const Json& entry) {
     const AtlasPage& page = pages.at(entry.at("texture").get<size_t>());
-    const Vec2 topLeft = ReadPair(entry.at("rect")) / page.size;
-    const Vec2 bottomRight = topLeft + ReadPair(entry.at("rect"), 2) / page.size;
     const Vec2 size = ReadPair(entry.at("size"));
     const Vec2 pivot = ReadPair(entry.at("pivot"));
     const Vec2 leftTop = ReadPair(entry.at("slice"));
     const Vec2 rightBottom = ReadPair(entry.at("slice"), 2);
-    sprites[name] = {.name = name,
+    Sprite& sprite = sprites[name] = {.name = name,
                      .size = size,
                      .pivot = {pivot.x, size.y - pivot.y},
                      .slice = {leftTop.x, leftTop.y, rightBottom.x, rightBottom.y},
-                     .page = &page,
-                     .uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+                     .page = &page};
+    for (const Json& picture : entry.at("pictures")) {
+      sprite.pictures.push_back(ReadPicture(picture, page));
+    }
   }
 };
 
@@ -93,20 +108,20 @@ const Sprite* GetSprite(std::string_view name) {
   return sprite;
 }
 
-void Preload(std::string_view atlas, Look look) {
+void Preload(std::string_view atlas) {
   bool known = false;
   for (const AtlasPage& page : Index().pages) {
     if (page.atlas != atlas) continue;
     known = true;
-    Textures::Preload(page, look);
+    Textures::Preload(page);
   }
   if (!known && Index().reported.emplace(atlas).second) {
     LogFailure("There is no atlas \"{}\"", atlas);
   }
 }
 
-void Preload(const Sprite* sprite, Look look) {
-  if (sprite != nullptr) Textures::Preload(*sprite->page, look);
+void Preload(const Sprite* sprite) {
+  if (sprite != nullptr) Textures::Preload(*sprite->page);
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/paint.h"
@@ -32,14 +33,26 @@ struct Borders {
   bool Any() const { return left + top + right + bottom > 0; }
 };
 
+// A part of a picture in which there is something to see. What is clear is neither stored nor drawn.
+struct Patch {
+  Rect part;  // In fractions of the picture, from the bottom left.
+  Rect uv;    // Texture coordinates of the bottom left (`min`) and top right (`max`) corners.
+};
+
+// A sprite at one resolution.
+struct Picture {
+  Vec2 pixels{0};
+  std::vector<Patch> patches;
+};
+
 struct Sprite {
   std::string name;
   Vec2 size{0};   // In art units.
   Vec2 pivot{0};  // In art units from the bottom left corner.
   Borders slice;
   const AtlasPage* page = nullptr;
-  // Texture coordinates of the bottom left (`min`) and top right (`max`) corners.
-  Rect uv;
+  // The sharpest first. Any others halve it, so that it does not sparkle when it is drawn small.
+  std::vector<Picture> pictures;
 
   // The box around the pivot, in art units.
   Rect Bounds() const { return {-pivot, size - pivot}; }
@@ -50,10 +63,10 @@ const Sprite* FindSprite(std::string_view name);
 // Also null for an unknown name, which it reports once. The empty name means "no picture".
 const Sprite* GetSprite(std::string_view name);
 
-// For scene builders: starts decoding a whole atlas, or the texture of one sprite, on other threads
-// and keeps it for this scene. Anything else is loaded when it is first drawn, at the cost of a
-// late frame. The grey look has textures of its own. Without a window these do nothing.
-void Preload(std::string_view atlas, Look look = Look::Normal);
-void Preload(const Sprite* sprite, Look look = Look::Normal);
+// For scene builders: has a whole atlas, or the texture of one sprite, loaded with this scene.
+// Anything else is loaded when it is first drawn, at the cost of a late frame. Without a window
+// these do nothing.
+void Preload(std::string_view atlas);
+void Preload(const Sprite* sprite);
 
 }  // namespace ember

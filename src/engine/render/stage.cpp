@@ -33,13 +33,12 @@ void Stage::DrawWorld(Painter& painter, const Camera& camera) {
   renderers.ForEach([this](Renderer& renderer) {
     if (!renderer.ActiveAndEnabled() || UnderOverlay(*renderer.object)) return;
     const Sprite* sprite = renderer.MainSprite();
-    Preload(sprite);  // Whatever is still missing is then decoded side by side.
     const int texture = sprite != nullptr ? sprite->page->index : -1;
     rendererQueue_.push_back({renderer.sortingOrder, texture, rendererQueue_.size(), &renderer});
   });
   std::ranges::sort(rendererQueue_);
 
-  painter.DrawRect({}, painter.Clip(), {camera.background});
+  painter.Clear(camera.background);
   const Affine worldToScreen = camera.ToScreen() * Affine::From(camera.shakeOffset);
   for (const auto& turn : rendererQueue_) {
     turn.drawn->Draw(painter, worldToScreen * turn.drawn->object->ToWorld(), kWhite);

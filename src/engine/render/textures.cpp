@@ -1,11 +1,7 @@
 #include "engine/render/textures.h"
 
-#include <chrono>
 #include <cstring>
 #include <span>
-
-#include <SDL_image.h>
-#include <SDL_opengl.h>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -13,10 +9,7 @@
 namespace ember {
 namespace {
 
-// Deeper levels would bleed across the gaps between the sprites of an atlas.
-constexpr int kDeepestMipmap = 2;
-// Plain filtering is still exact at half size, which is how the art is usually seen.
-constexpr float kMipmapBias = -1;
+constexpr int kBorder = 1;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -24,71 +17,69 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-SurfaceHandle NewSurface(int width, int height) {
+SurfaceHandle NewSurface(glm::ivec2 size) {
   return SurfaceHandle(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
 }
 
-std::span<SDL_Color> PixelsOf(SDL_Surface& surface) {
-  return {static_cast<SDL_Color*>(surface.pixels), static_cast<size_t>(surface.w * surface.h)};
+std::span<Texel> TexelsOf(SDL_Surface& surface) {
+  return {static_cast<Texel*>(surface.pixels), static_cast<size_t>(surface.w * surface.h)};
 }
 
-void Desaturate(SDL_Surface& surface) {
-  for (SDL_Color& pixel : PixelsOf(surface)) {
-    const auto luma = static_cast<Uint8>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
-    pixel = {luma, luma, luma, pixel.a};
+void Desaturate(std::span<Texel> texels) {
+  for (Texel& texel : texels) {
+    const int luma = (77 * texel.r + 150 * texel.g + 29 * texel.b) >> 8;
+    texel = Texel(luma, luma, luma, texel.a);
   }
 }
 
-void Premultiply(SDL_Surface& surface) {
-  for (SDL_Color& pixel : PixelsOf(surface)) {
-    const auto scaled = [&](Uint8 channel) { return static_cast<Uint8>(channel * pixel.a / 255); };
-    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+void Premultiply(std::span<Texel> texels) {
+  for (Texel& texel : texels) texel = Texel(glm::ivec3(texel) * int{texel.a} / 255, texel.a);
+}
+
+void Straighten(std::span<Texel> texels) {
+  for (Texel& texel : texels) {
+    if (texel.a > 0) texel = Texel(glm::ivec3(texel) * 255 / int{texel.a}, texel.a);
   }
 }
 
-SurfaceHandle Load(const AtlasPage& page) {
-  if (!page.file.empty()) return SurfaceHandle(IMG_Load(page.file.c_str()));
-  SDL_Surface& kept = *static_cast<const MemoryPage&>(page).pixels;
-  SurfaceHandle copy = NewSurface(kept.w, kept.h);
-  std::ranges::copy(PixelsOf(kept), PixelsOf(*copy).begin());
-  return copy;
-}
-
-SurfaceHandle Decode(const AtlasPage& page, bool grey, bool premultiplied) {
-  SurfaceHandle pixels = Load(page);
-  if (pixels && pixels->format->format != SDL_PIXELFORMAT_RGBA32) {
-    pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0));
+void ReadRows(const AtlasPage& page, int top, int bottom, const BandReader& read) {
+  if (!ReadPage(page.file, page.size, top, bottom, read)) {
+    LogFailure("Cannot read {}", page.file.string());
   }
-  if (!pixels) {
-    LogFailure("Cannot read {}: {}", page.file.string(), SDL_GetError());
-    return NewSurface(1, 1);
-  }
-  if (grey) Desaturate(*pixels);
-  if (premultiplied) Premultiply(*pixels);
-  return pixels;
-}
-
-template <class Signature>
-Signature* FindGlFunction(const char* name) {
-  return reinterpret_cast<Signature*>(SDL_GL_GetProcAddress(name));
 }
 
 }  // namespace
 
+SurfaceHandle CutOut(const AtlasPage& page, const Patch& patch) {
+  const glm::ivec2 pageSize = page.size;
+  const glm::ivec2 min = glm::ivec2(glm::round(patch.uv.At({0, 1}) * page.size)) - kBorder;
+  const glm::ivec2 max = glm::ivec2(glm::round(patch.uv.At({1, 0}) * page.size)) + kBorder;
+  SurfaceHandle cut = NewSurface(max - min);
+  const std::span<Texel> texels = TexelsOf(*cut);
+  ReadRows(page, min.y, max.y, [&](int top, std::span<Texel> rows) {
+    const int bottom = top + static_cast<int>(rows.size()) / pageSize.x;
+    for (int y = std::max(top, min.y); y < std::min(bottom, max.y); ++y) {
+      for (int x = std::max(0, min.x); x < std::min(pageSize.x, max.x); ++x) {
+        texels[(y - min.y) * cut->w + x - min.x] = rows[(y - top) * pageSize.x + x];
+      }
+    }
+  });
+  Straighten(texels);
+  return cut;
+}
+
 Textures::Textures(SDL_Renderer* device)
     : device_(device),
       premultiplied_(SDL_SetRenderDrawBlendMode(device, PremultipliedBlend()) == 0) {
-  // The decoder sets itself up on first use, which is not safe on several threads at once.
-  IMG_Init(IMG_INIT_PNG);
   World::Get().onSceneUnloaded.Add(*this, &Textures::OnSceneUnloaded);
   current_ = this;
 }
 
 Textures::~Textures() { current_ = nullptr; }
 
-void Textures::Preload(const AtlasPage& page, Look look) {
-  if (current_ != nullptr) current_->Request(page, look);
+void Textures::Preload(const AtlasPage& page) {
+  if (current_ != nullptr) current_->Want(page);
 }
 
 SDL_BlendMode Textures::BlendMode(bool additive) const {
@@ -96,81 +87,94 @@ SDL_BlendMode Textures::BlendMode(bool additive) const {
   return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-const Texture& Textures::Get(const AtlasPage& page, Look look) {
-  Slot& slot = Request(page, look);
-  if (slot.decoding.valid()) FinishLoading(slot);
-  return slot.texture;
+Textures::Source Textures::Get(const AtlasPage& page, const Patch& patch, Look look) {
+  return look == Look::Grey ? GetGrey(page, patch) : Source{&Loaded(Want(page)), patch.uv};
 }
 
 const Texture& Textures::Create(int width, int height, const uint8_t* rgba) {
-  const SurfaceHandle pixels = NewSurface(width, height);
-  std::memcpy(pixels->pixels, rgba, PixelsOf(*pixels).size_bytes());
-  if (premultiplied_) Premultiply(*pixels);
+  const SurfaceHandle pixels = NewSurface({width, height});
+  std::memcpy(pixels->pixels, rgba, TexelsOf(*pixels).size_bytes());
   return created_.emplace_back(Upload(*pixels));
 }
 
-Texture Textures::CreateBlank(int width, int height) const {
-  Texture texture{TextureHandle(
-      SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height))};
+Texture Textures::CreateBlank(glm::ivec2 size) const {
+  Texture texture{TextureHandle(SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGBA32,
+                                                  SDL_TEXTUREACCESS_STATIC, size.x, size.y)),
+                  size};
   if (!texture.handle) LogFailure("Cannot make a texture: {}", SDL_GetError());
   SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   return texture;
 }
 
-void Textures::Tidy() {
+void Textures::ReleaseUnwanted() {
+  if (!std::exchange(sceneChanged_, false)) return;
+  greys_.clear();
   for (Slot& slot : slots_) {
-    if (sceneChanged_ && !slot.wanted) slot = {};
-    if (slot.decoding.valid() &&
-        slot.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      FinishLoading(slot);
-    }
+    if (slot.wanted == nullptr) slot = {};
   }
-  sceneChanged_ = false;
 }
 
-Textures::Slot& Textures::Request(const AtlasPage& page, Look look) {
-  const bool grey = look == Look::Grey;
-  const auto index = static_cast<size_t>(page.index * 2 + grey);
+void Textures::LoadPreloaded() {
+  for (Slot& slot : slots_) {
+    if (slot.wanted != nullptr) Loaded(slot);
+  }
+}
+
+size_t Textures::Bytes() const {
+  size_t bytes = 0;
+  for (const Slot& slot : slots_) bytes += slot.texture.Bytes();
+  for (const auto& [patch, grey] : greys_) bytes += grey.Bytes();
+  for (const Texture& texture : created_) bytes += texture.Bytes();
+  return bytes;
+}
+
+Textures::Slot& Textures::Want(const AtlasPage& page) {
+  const auto index = static_cast<size_t>(page.index);
   if (index >= slots_.size()) slots_.resize(index + 1);
-  Slot& slot = slots_[index];
-  slot.wanted = true;
-  if (!slot.texture.handle && !slot.decoding.valid()) {
-    Log("Loading {}", page.file.string());
-    slot.decoding = RunInBackground([&page, grey, premultiplied = premultiplied_] {
-      return Decode(page, grey, premultiplied);
-    });
-  }
-  return slot;
+  slots_[index].wanted = &page;
+  return slots_[index];
 }
 
-void Textures::FinishLoading(Slot& slot) {
-  slot.texture = Upload(*slot.decoding.get());
-  AddMipmaps(slot.texture);
-}
+const Texture& Textures::Loaded(Slot& slot) {
+  Texture& texture = slot.texture;
+  if (texture.Bytes() > 0) return texture;
 
-Texture Textures::Upload(const SDL_Surface& pixels) const {
-  Texture texture = CreateBlank(pixels.w, pixels.h);
-  SDL_UpdateTexture(texture.handle.get(), nullptr, pixels.pixels, pixels.pitch);
+  const AtlasPage& page = *slot.wanted;
+  Log("Loading {}", page.file.string());
+  ++loads_;
+  texture = CreateBlank(page.size);
+  const int width = texture.size.x;
+  ReadRows(page, 0, texture.size.y, [&](int top, std::span<Texel> rows) {
+    if (!premultiplied_) Straighten(rows);
+    const SDL_Rect band{0, top, width, static_cast<int>(rows.size()) / width};
+    SDL_UpdateTexture(texture.handle.get(), &band, rows.data(), width * int{sizeof(Texel)});
+  });
   return texture;
 }
 
-// SDL has no mipmaps of its own, and without them a sprite that is drawn small sparkles.
-void Textures::AddMipmaps(const Texture& texture) const {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(device_, &info) != 0 || std::string_view(info.name) != "opengl") return;
-  const auto generate = FindGlFunction<void(GLenum)>("glGenerateMipmap");
-  const auto set = FindGlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-  if (generate == nullptr || set == nullptr) return;
-  if (SDL_GL_BindTexture(texture.handle.get(), nullptr, nullptr) != 0) return;
-  set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipmap);
-  set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
-  set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  generate(GL_TEXTURE_2D);
-  SDL_GL_UnbindTexture(texture.handle.get());
+// Few sprites are ever grey, so each has a small texture to itself.
+Textures::Source Textures::GetGrey(const AtlasPage& page, const Patch& patch) {
+  const auto [entry, isNew] = greys_.try_emplace(&patch);
+  Texture& grey = entry->second;
+  if (isNew) {
+    ++loads_;
+    const SurfaceHandle cut = CutOut(page, patch);
+    Desaturate(TexelsOf(*cut));
+    grey = Upload(*cut);
+  }
+  const Vec2 border = Vec2(kBorder) / Vec2(grey.size);
+  return {&grey, {{border.x, 1 - border.y}, {1 - border.x, border.y}}};
+}
+
+Texture Textures::Upload(SDL_Surface& straight) const {
+  if (premultiplied_) Premultiply(TexelsOf(straight));
+  Texture texture = CreateBlank({straight.w, straight.h});
+  SDL_UpdateTexture(texture.handle.get(), nullptr, straight.pixels, straight.pitch);
+  return texture;
 }
 
 void Textures::OnSceneUnloaded() {
-  for (Slot& slot : slots_) slot.wanted = false;
+  for (Slot& slot : slots_) slot.wanted = nullptr;
   sceneChanged_ = true;
 }
 

@@ -1,5 +1,5 @@
-// The pixels on the drawing device. An atlas page is loaded when it is preloaded or first drawn,
-// and released when a new scene turns out not to need it.
+// The pixels on the drawing device. An atlas page is loaded when it is first drawn, or after the
+// frame in which it was preloaded, and released when a new scene turns out not to need it.
 //
 // Where the device allows it, colours are multiplied by their alpha. Edges then filter without dark
 // fringes, and a vertex with no alpha adds its light, so both looks share one batch.
@@ -7,10 +7,10 @@
 
 #include <cstdint>
 #include <deque>
-#include <future>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/core/ref.h"
+#include "engine/render/page_file.h"
 #include "engine/render/sdl_handle.h"
 #include "engine/render/sprite.h"
 
@@ -18,55 +18,66 @@ namespace ember {
 
 class Texture {
  public:
+  size_t Bytes() const { return static_cast<size_t>(size.x * size.y) * sizeof(Texel); }
+
   TextureHandle handle;
+  glm::ivec2 size{0};
 };
 
-// A page that has no file. Its index comes after those of the baked pages.
-struct MemoryPage : AtlasPage {
-  SurfaceHandle pixels;
-};
-
-int BakedPageCount();
+// The pixels of one patch with a border of one pixel, in straight alpha.
+SurfaceHandle CutOut(const AtlasPage& page, const Patch& patch);
 
 class Textures : public Referable {
  public:
+  struct Source {
+    const Texture* texture;
+    Rect uv;
+  };
+
   explicit Textures(SDL_Renderer* device);
   ~Textures() override;
 
   // Does nothing while there is no device.
-  static void Preload(const AtlasPage& page, Look look);
+  static void Preload(const AtlasPage& page);
 
   bool Premultiplied() const { return premultiplied_; }
   SDL_BlendMode BlendMode(bool additive) const;
 
-  // A page that cannot be read is reported, and is transparent.
-  const Texture& Get(const AtlasPage& page, Look look);
+  // A page that cannot be read is reported.
+  Source Get(const AtlasPage& page, const Patch& patch, Look look);
+  // From straight alpha.
   const Texture& Create(int width, int height, const uint8_t* rgba);
-  Texture CreateBlank(int width, int height) const;
+  Texture CreateBlank(glm::ivec2 size) const;
 
-  // Once a frame, after drawing.
-  void Tidy();
+  // Before a frame is drawn, so that two scenes' pages are never held at once.
+  void ReleaseUnwanted();
+  void LoadPreloaded();
+
+  size_t Bytes() const;
+  // How many times a file has been read.
+  int Loads() const { return loads_; }
 
  private:
   struct Slot {
     Texture texture;
-    std::future<SurfaceHandle> decoding;
-    bool wanted = false;  // By the current scene.
+    const AtlasPage* wanted = nullptr;  // By the current scene.
   };
 
-  Slot& Request(const AtlasPage& page, Look look);
-  void FinishLoading(Slot& slot);
-  Texture Upload(const SDL_Surface& pixels) const;
-  void AddMipmaps(const Texture& texture) const;
+  Slot& Want(const AtlasPage& page);
+  const Texture& Loaded(Slot& slot);
+  Source GetGrey(const AtlasPage& page, const Patch& patch);
+  Texture Upload(SDL_Surface& straight) const;
   void OnSceneUnloaded();
 
   static inline Textures* current_ = nullptr;
 
   SDL_Renderer* device_;
   bool premultiplied_;
-  std::deque<Slot> slots_;  // Two for each page: in colour, and grey.
+  std::deque<Slot> slots_;  // One for each page.
+  std::unordered_map<const Patch*, Texture> greys_;
   std::deque<Texture> created_;
   bool sceneChanged_ = false;
+  int loads_ = 0;
 };
 
 }  // namespace ember

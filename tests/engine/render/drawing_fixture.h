@@ -5,6 +5,7 @@
 
 #include "engine/host/screenshot.h"
 #include "engine/render/camera.h"
+#include "engine/render/page_file.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
@@ -26,7 +27,8 @@ class Sketch : public Overlay {
 };
 
 // "quarters" has red and green above blue and white, and is all border but for its middle. "white"
-// is its last quarter, and "elsewhere" the same on another page. A pixel is a world unit, and the
+// is its last quarter, and "elsewhere" the same on another page. "corner" is clear but for its top
+// right quarter, which is green, and it is all blue when drawn small. A pixel is a world unit, and the
 // world's origin is the screen's.
 class DrawingTest : public EngineTest {
  protected:
@@ -68,24 +70,25 @@ class DrawingTest : public EngineTest {
 
  private:
   void BakeAtlas() {
-    Screenshot page{.width = 32, .height = 32};
-    constexpr uint8_t kQuarters[2][2][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}},
-                                            {{0, 0, 255, 255}, {255, 255, 255, 255}}};
-    for (int i = 0; i < 32 * 32; ++i) {
-      std::ranges::copy(kQuarters[i / 32 / 16][i % 32 / 16], std::back_inserter(page.rgba));
-    }
-    EXPECT_EQ(page.SavePng(home.Path() / "a.png"), std::nullopt);
-    EXPECT_EQ(page.SavePng(home.Path() / "b.png"), std::nullopt);
+    constexpr Texel kQuarters[2][2] = {{{255, 0, 0, 255}, {0, 255, 0, 255}},
+                                       {{0, 0, 255, 255}, {255, 255, 255, 255}}};
+    std::vector<Texel> page;
+    for (int i = 0; i < 32 * 32; ++i) page.push_back(kQuarters[i / 32 / 16][i % 32 / 16]);
+    std::ofstream(home.Path() / "a.page") << EncodePage(32, page);
+    std::ofstream(home.Path() / "b.page") << EncodePage(32, page);
     std::ofstream(home.Path() / "sprites.json") << R"({
-      "textures": [{"file": "a.png", "atlas": "a", "width": 32, "height": 32},
-                   {"file": "b.png", "atlas": "b", "width": 32, "height": 32}],
+      "textures": [{"file": "a.page", "atlas": "a", "width": 32, "height": 32},
+                   {"file": "b.page", "atlas": "b", "width": 32, "height": 32}],
       "sprites": {
-        "quarters": {"texture": 0, "rect": [0, 0, 32, 32], "size": [32, 32], "pivot": [0, 32],
-                     "slice": [20, 20, 8, 8]},
-        "white": {"texture": 0, "rect": [20, 20, 8, 8], "size": [8, 8], "pivot": [4, 4],
-                  "slice": [0, 0, 0, 0]},
-        "elsewhere": {"texture": 1, "rect": [20, 20, 8, 8], "size": [8, 8], "pivot": [4, 4],
-                      "slice": [0, 0, 0, 0]}}})";
+        "quarters": {"texture": 0, "size": [32, 32], "pivot": [0, 32], "slice": [20, 20, 8, 8],
+                     "pictures": [{"pixels": [32, 32], "patches": [[0, 0, 32, 32, 0, 0]]}]},
+        "white": {"texture": 0, "size": [8, 8], "pivot": [4, 4], "slice": [0, 0, 0, 0],
+                  "pictures": [{"pixels": [8, 8], "patches": [[0, 0, 8, 8, 20, 20]]}]},
+        "elsewhere": {"texture": 1, "size": [8, 8], "pivot": [4, 4], "slice": [0, 0, 0, 0],
+                      "pictures": [{"pixels": [8, 8], "patches": [[0, 0, 8, 8, 20, 20]]}]},
+        "corner": {"texture": 0, "size": [16, 16], "pivot": [0, 16], "slice": [0, 0, 0, 0],
+                   "pictures": [{"pixels": [16, 16], "patches": [[8, 0, 8, 8, 20, 4]]},
+                                {"pixels": [8, 8], "patches": [[0, 0, 8, 8, 4, 20]]}]}}})";
     std::filesystem::create_directory_symlink(DefaultBakedFolder() / "fonts",
                                               home.Path() / "fonts");
   }

@@ -61,6 +61,29 @@ TEST_P(PainterTest, RadialFillSweepsClockwiseFromTheTop) {
                       {{24, 72}, kBlack}});
 }
 
+TEST_P(PainterTest, TrimmedSpritesKeepTheirPlaceAndShrinkToAnotherPicture) {
+  const Sprite& corner = *FindSprite("corner");
+  const Screenshot shot = Draw([&](Painter& painter) {
+    painter.DrawStretched(corner, {}, {{0, 0}, {48, 48}});
+    painter.DrawRadial(corner, {}, {{48, 0}, {96, 48}}, {.start = 45, .sweep = -180});
+    painter.DrawStretched(corner, {}, {{0, 60}, {4, 64}});
+  });
+  ExpectPixels(shot, {{{28, 28}, kGreen}, {{20, 28}, kBlack}, {{28, 20}, kBlack}});
+  ExpectPixels(shot, {{{92, 28}, kGreen}, {{76, 44}, kBlack}, {{92, 20}, kBlack}});
+  ExpectPixels(shot, {{{1, 61}, kBlue}});
+}
+
+TEST_P(PainterTest, ADamagedPageIsReportedAndSpoilsNoOther) {
+  std::filesystem::resize_file(home.Path() / "b.page", 20);
+  testing::internal::CaptureStderr();
+  const Screenshot shot = Draw([&](Painter& painter) {
+    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({20, 20}));
+    painter.DrawSprite(white, Affine::From({50, 50}));
+  });
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.page"), std::string::npos);
+  ExpectPixels(shot, {{{50, 50}, kWhite}});
+}
+
 TEST_P(PainterTest, TilesWrapAround) {
   const Screenshot shot = Draw([&](Painter& painter) {
     painter.DrawTiled(quarters, {}, kScreen, {{-0.5f, 7}, {1.5f, 8}});

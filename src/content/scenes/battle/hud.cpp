@@ -116,7 +116,7 @@ SkillButton AddSkillButton(Object& canvas, std::string name, const Placement& pl
 
   Animate(face, kBreath, [&glow, &icon, &charge](float time) {
     const bool isReady = charge.fillAmount == 1;
-    // Not Look::Grey, which would cost the battle a second copy of a whole texture.
+    // Not Look::Grey, which would read a file in the middle of the battle.
     icon.color = isReady ? kWhite : Color::Hex(0x8892b0);
     glow.color.a = isReady ? Lerp(0.3f, 0.7f, Pulse(time, kBreath)) : 0;
   });

@@ -56,7 +56,6 @@ CardItem AddCard(CardPopup& screen, Object& list, int index) {
 }  // namespace
 
 void BuildCards(MenuScene& menu) {
-  for (const std::string_view atlas : {"ui", "menu"}) Preload(atlas, Look::Grey);
   auto [screen, content] = AddHubPanel<CardPopup>(menu, "CardUI", PanelRoom::UnderCurrencies);
   menu.hub.CardUI = screen;
 

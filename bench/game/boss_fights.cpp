@@ -1,0 +1,58 @@
+// What each frame of each boss fight costs to simulate, with its saves.
+
+#include <numeric>
+
+#include "battle/ship/player_aircraft.h"
+#include "battle/unit_controller.h"
+#include "data/saves/data_controller.h"
+#include "data/state/global.h"
+#include "game/figures.h"
+#include "pilot/autopilot.h"
+#include "pilot/battles.h"
+#include "support/allocations.h"
+
+namespace ember {
+namespace {
+
+constexpr float kImmortal = 1e9f;
+constexpr float kLongestFight = 120;
+constexpr int kLastClass = 3;
+
+}  // namespace
+
+void EnterHeavyBattle(pilot::Driver& driver, GameType type, int number, int ship) {
+  PlayerData& player = DataController::Instance->Player;
+  Global::Instance->ShipSelected = ship;
+  player.PlayerAircraftLevels.at(ship - 1) = 1;
+  player.PlayerClass.at(ship - 1) = static_cast<std::decay_t<decltype(player.PlayerClass[0])>>(kLastClass);
+  DRONES
+  pilot::EnterBattle(driver, type, number, GameMode::Hell);
+  const UnitController& units = *UnitController::Instance;
+  if (!driver.WaitFor([&units] { return bool{units.SamplePlayer}; }, 10)) {
+    throw pilot::Failure("the battle has no ship");
+  }
+  driver.Step();
+  units.SamplePlayer->Data.HP = units.SamplePlayer->Data.CurrentHP = kImmortal;
+}
+
+void MeasureBossFights() {
+  pilot::Driver driver({});
+  for (int boss = 1; boss <= kBossCount; ++boss) {
+    EnterHeavyBattle(driver, GameType::Boss, boss, boss % kShipCount + 1);
+    std::vector<double> frames;
+    driver.playFrame = [&frames](Engine& engine) {
+      const Stopwatch watch;
+      engine.Step();
+      frames.push_back(watch.Milliseconds());
+    };
+    pilot::Fly(driver, kLongestFight);
+    driver.playFrame = &Engine::Step;
+
+    const auto count = static_cast<double>(frames.size());
+    Report(fmt::format("boss {} seconds", boss), count / Time::kFramesPerSecond);
+    Report(fmt::format("boss {} mean", boss), std::reduce(frames.begin(), frames.end()) / count);
+    Report(fmt::format("boss {} worst", boss), std::ranges::max(frames));
+  }
+}
+
+}  // namespace ember

@@ -1,0 +1,154 @@
+// The game in a real window, as fast as it will go: every screen of the menu, and then battles.
+
+#include <fstream>
+#include <numeric>
+
+#include "data/tables/level_data_controller.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/world.h"
+#include "engine/host/display.h"
+#include "engine/render/painter.h"
+#include "engine/render/stage.h"
+#include "game/figures.h"
+#include "pilot/autopilot.h"
+#include "pilot/script.h"
+
+namespace ember {
+namespace {
+
+const WindowOptions kWindow{.size = Vec2(540, 960)};
+constexpr double kMegabyte = 1e6;
+constexpr float kSecondsOfBattle = 12;
+
+constexpr std::string_view kScreens[] = {SCREENS};
+
+struct Battle {
+  GameType type;
+  int number;
+};
+
+constexpr Battle kBattles[] = {{GameType::Campaign, 3}, {GameType::Boss, 3}, {GameType::Boss, 6},
+                               {GameType::Boss, 8}, {GameType::Endless, 1}};
+
+void ReportPeakMemory() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != "VmHWM:") {}
+  double kibibytes = 0;
+  status >> kibibytes;
+  Report("peak memory", kibibytes * 1024 / kMegabyte);
+}
+
+// What a run of frames took.
+struct Tally {
+  void Print(std::string_view name) {
+    std::ranges::sort(frames);
+    const auto report = [name](std::string_view figure, double value) {
+      Report(fmt::format("{} {}", name, figure), value);
+    };
+    report("mean", std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size()));
+    report("99%", frames[frames.size() * 99 / 100]);
+    report("worst", frames.back());
+    report("textures", static_cast<double>(textureBytes) / kMegabyte);
+    report("batches", batches);
+    report("loads", loads);
+    report("glyphs", glyphs);
+  }
+
+  std::vector<double> frames;  // In milliseconds.
+  size_t textureBytes = 0;
+  int batches = 0;
+  int loads = 0;
+  int glyphs = 0;
+};
+
+// Draws each frame that the driver plays. One that changes the scene is counted apart.
+class Viewer {
+ public:
+  Viewer(const Display& display, pilot::Driver& driver) : device_(display.Device()) {
+    driver.playFrame = [this](Engine& engine) { Play(engine); };
+  }
+
+  Tally tally;
+  double slowestSceneChange = 0;
+
+ private:
+  void Play(Engine& engine) {
+    const Ref<Object> scene = World::Get().SceneRoot();
+    const PainterCosts before = painter_.Costs();
+    const Stopwatch watch;
+    SDL_PumpEvents();
+    engine.Step();
+    painter_.Begin({Vec2(0), engine.ScreenSize()});
+    Stage::Get().Draw(painter_);
+    painter_.End();
+    SDL_RenderPresent(device_);
+    painter_.LoadPreloaded();
+    const double milliseconds = watch.Milliseconds();
+
+    const PainterCosts after = painter_.Costs();
+    tally.textureBytes = std::max(tally.textureBytes, after.textureBytes);
+    if (!scene) {
+      slowestSceneChange = std::max(slowestSceneChange, milliseconds);
+      return;
+    }
+    tally.frames.push_back(milliseconds);
+    tally.batches = std::max(tally.batches, painter_.Batches());
+    tally.loads += after.loads - before.loads;
+    tally.glyphs += after.glyphsRasterised - before.glyphsRasterised;
+  }
+
+  SDL_Renderer* device_;
+  Painter painter_{device_};
+};
+
+void OpenMenu(pilot::Driver& driver) {
+  World::Get().LoadScene("MainScene");
+  driver.Wait(0.5f);
+}
+
+void VisitScreens(pilot::Driver& driver) {
+  for (const std::string_view way : kScreens) {
+    const Problem problem = pilot::Play(driver, fmt::format("{}\n wait 0.5\n hub", way));
+    if (problem) throw pilot::Failure(fmt::format("{}: {}", way, *problem));
+  }
+}
+
+}  // namespace
+
+bool MeasureEmptyWindow() {
+  const Display display(kWindow);
+  if (!display) return false;
+  SDL_RenderClear(display.Device());
+  SDL_RenderPresent(display.Device());
+  ReportPeakMemory();
+  return true;
+}
+
+bool MeasureWindowedGame() {
+  const Display display(kWindow);
+  if (!display) return false;
+  SDL_RenderSetVSync(display.Device(), 0);
+  pilot::Driver driver({});
+  Mixer::Get().OpenSpeakers();
+  Viewer viewer(display, driver);
+
+  OpenMenu(driver);
+  // That change began with nothing loaded, which only a launch does.
+  viewer.slowestSceneChange = 0;
+  VisitScreens(driver);
+  std::exchange(viewer.tally, {}).Print("menu");
+
+  for (int ship = 1; const auto [type, number] : kBattles) {
+    EnterHeavyBattle(driver, type, number, ship++);
+    pilot::Fly(driver, kSecondsOfBattle);
+    std::exchange(viewer.tally, {}).Print(fmt::format("battle {}", ship - 1));
+    OpenMenu(driver);
+    viewer.tally = {};
+  }
+  Report("scene change", viewer.slowestSceneChange);
+  ReportPeakMemory();
+  return true;
+}
+
+}  // namespace ember
