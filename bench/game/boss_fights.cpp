@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kImmortal = 1e9f;
 constexpr float kLongestFight = 120;
-constexpr int kLastClass = 3;
+constexpr std::array<int, 2> kDrones = {3, 8};
 
 }  // namespace
 
@@ -24,8 +24,9 @@ void EnterHeavyBattle(pilot::Driver& driver, GameType type, int number, int ship
   PlayerData& player = DataController::Instance->Player;
   Global::Instance->ShipSelected = ship;
   player.PlayerAircraftLevels.at(ship - 1) = 1;
-  player.PlayerClass.at(ship - 1) = static_cast<std::decay_t<decltype(player.PlayerClass[0])>>(kLastClass);
-  DRONES
+  player.PlayerClass.at(ship - 1) = CharacterClass::A;
+  player.ListDrone.fill(1);
+  player.currentDrone = kDrones;
   pilot::EnterBattle(driver, type, number, GameMode::Hell);
   const UnitController& units = *UnitController::Instance;
   if (!driver.WaitFor([&units] { return bool{units.SamplePlayer}; }, 10)) {

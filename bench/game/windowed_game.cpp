@@ -20,7 +20,7 @@ const WindowOptions kWindow{.size = Vec2(540, 960)};
 constexpr double kMegabyte = 1e6;
 constexpr float kSecondsOfBattle = 12;
 
-constexpr std::string_view kScreens[] = {SCREENS};
+constexpr std::string_view kScreens[] = {"tap Level 1","tap Daily Gift","tap Online Gifts","tap Lucky Box","tap Rewards","tap Settings","tap Endless","tap Boss","tap Arena","tap Hangar\n tap Ships\n tap Ship 6","tap Hangar\n tap Left drone","tap Hangar\n tap Armour 2","tap Quests","tap Cards","tap Shop"};
 
 struct Battle {
   GameType type;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <span>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
