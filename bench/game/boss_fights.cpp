@@ -29,7 +29,7 @@ void EnterHeavyBattle(pilot::Driver& driver, GameType type, int number, int ship
   player.currentDrone = kDrones;
   pilot::EnterBattle(driver, type, number, GameMode::Hell);
   const UnitController& units = *UnitController::Instance;
-  if (!driver.WaitFor([&units] { return bool{units.SamplePlayer}; }, 10)) {
+  if (!driver.WaitFor([&units] { return units.SamplePlayer != nullptr; }, 10)) {
     throw pilot::Failure("the battle has no ship");
   }
   driver.Step();

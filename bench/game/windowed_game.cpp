@@ -20,20 +20,38 @@ const WindowOptions kWindow{.size = Vec2(540, 960)};
 constexpr double kMegabyte = 1e6;
 constexpr float kSecondsOfBattle = 12;
 
-constexpr std::string_view kScreens[] = {"tap Level 1","tap Daily Gift","tap Online Gifts","tap Lucky Box","tap Rewards","tap Settings","tap Endless","tap Boss","tap Arena","tap Hangar\n tap Ships\n tap Ship 6","tap Hangar\n tap Left drone","tap Hangar\n tap Armour 2","tap Quests","tap Cards","tap Shop"};
+constexpr std::string_view kScreens[] = {"tap Level 1",
+                                         "tap Daily Gift",
+                                         "tap Online Gifts",
+                                         "tap Lucky Box",
+                                         "tap Rewards",
+                                         "tap Settings",
+                                         "tap Endless",
+                                         "tap Boss",
+                                         "tap Arena",
+                                         "tap Hangar\n tap Ships\n tap Ship 6",
+                                         "tap Hangar\n tap Left drone",
+                                         "tap Hangar\n tap Armour 2",
+                                         "tap Quests",
+                                         "tap Cards",
+                                         "tap Shop"};
 
 struct Battle {
   GameType type;
   int number;
 };
 
-constexpr Battle kBattles[] = {{GameType::Campaign, 3}, {GameType::Boss, 3}, {GameType::Boss, 6},
-                               {GameType::Boss, 8}, {GameType::Endless, 1}};
+constexpr Battle kBattles[] = {{GameType::Campaign, 79},
+                               {GameType::Boss, 3},
+                               {GameType::Boss, 8},
+                               {GameType::Endless, 4},
+                               {GameType::Endless, 5}};
 
 void ReportPeakMemory() {
   std::ifstream status("/proc/self/status");
   std::string word;
-  while (status >> word && word != "VmHWM:") {}
+  while (status >> word && word != "VmHWM:") {
+  }
   double kibibytes = 0;
   status >> kibibytes;
   Report("peak memory", kibibytes * 1024 / kMegabyte);
@@ -109,7 +127,8 @@ void OpenMenu(pilot::Driver& driver) {
 
 void VisitScreens(pilot::Driver& driver) {
   for (const std::string_view way : kScreens) {
-    const Problem problem = pilot::Play(driver, fmt::format("{}\n wait 0.5\n hub", way));
+    const Problem problem =
+        pilot::Play(driver, fmt::format("{}\n wait 0.5\n hub\n tap Home\n tap Campaign", way));
     if (problem) throw pilot::Failure(fmt::format("{}: {}", way, *problem));
   }
 }
@@ -117,10 +136,13 @@ void VisitScreens(pilot::Driver& driver) {
 }  // namespace
 
 bool MeasureEmptyWindow() {
-  const Display display(kWindow);
-  if (!display) return false;
-  SDL_RenderClear(display.Device());
-  SDL_RenderPresent(display.Device());
+  const SdlSubsystem video(SDL_INIT_VIDEO);
+  const glm::ivec2 size = *kWindow.size;
+  const WindowHandle window(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL));
+  const RendererHandle device(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!device) throw std::runtime_error(SDL_GetError());
+  SDL_RenderClear(device.get());
+  SDL_RenderPresent(device.get());
   ReportPeakMemory();
   return true;
 }

@@ -23,8 +23,9 @@ glm::vec4 SampleLinear(const Image& image, glm::vec2 point) {
   return glm::mix(upper, lower, weight.y) / 255.f;
 }
 
+// `color` is already multiplied by `alpha`.
 void Blend(Image::Pixel& pixel, glm::vec3 color, float alpha, bool additive) {
-  const glm::vec3 sum = glm::vec3(pixel) * (additive ? 1 : 1 - alpha) + color * alpha;
+  const glm::vec3 sum = glm::vec3(pixel) * (additive ? 1 : 1 - alpha) + color;
   pixel = Image::Pixel(glm::min(sum + 0.5f, 255.f), 255);
 }
 
@@ -67,7 +68,8 @@ void CaptionFont::Draw(std::string_view text, glm::ivec2 baseline, Image& image)
                                                        &size.y, &offset.x, &offset.y);
     for (int i = 0; i < size.x * size.y; ++i) {
       const glm::ivec2 p = baseline + offset + glm::ivec2(i % size.x, i / size.x);
-      if (image.Contains(p)) Blend(image[p], kInk, coverage[i] / 255.f, false);
+      const float alpha = coverage[i] / 255.f;
+      if (image.Contains(p)) Blend(image[p], kInk * alpha, alpha, false);
     }
     stbtt_FreeBitmap(coverage, nullptr);
     baseline.x += Advance(letter);
@@ -77,7 +79,7 @@ void CaptionFont::Draw(std::string_view text, glm::ivec2 baseline, Image& image)
 Canvas::Canvas(glm::ivec2 size) : image(size, kGround) {}
 
 void Canvas::Panel(glm::ivec2 corner, glm::ivec2 size) {
-  image.Paste(Image(size, kPanel), corner, 0);
+  image.Paste(Image(size, kPanel), {{0, 0}, size}, corner, 0);
 }
 
 void Canvas::Draw(const Stamp& stamp, glm::vec2 origin) {
@@ -97,7 +99,7 @@ void Canvas::Draw(const Stamp& stamp, glm::vec2 origin) {
       const glm::vec2 point = (local + sprite.pivot) * density;
       if (!picture.Contains(glm::floor(point))) continue;
       const glm::vec4 color = SampleLinear(picture, point) * stamp.color;
-      Blend(image[{x, y}], glm::vec3(color) * 255.f, color.a, stamp.additive);
+      Blend(image[{x, y}], glm::vec3(color) * stamp.color.a * 255.f, color.a, stamp.additive);
     }
   }
 }
@@ -106,7 +108,7 @@ const Image& Canvas::PictureOf(const Sprite& sprite) {
   auto found = pictures_.find(&sprite);
   if (found == pictures_.end()) {
     found = pictures_.emplace(&sprite, Image::Load(sprite.picture)).first;
-    found->second.BleedColors();
+    found->second.Premultiply();
   }
   return found->second;
 }

@@ -1,6 +1,8 @@
-// A window on the desktop, and the device that draws into it: OpenGL if there is any, else software.
+// A window on the desktop, and the device that draws into it: OpenGL if there is any, else
+// software.
 #pragma once
 
+#include "engine/host/warm_heap.h"
 #include "engine/host/window.h"
 #include "engine/render/sdl_handle.h"
 
@@ -16,6 +18,7 @@ class Display {
   SDL_Renderer* Device() const { return device_.get(); }
 
  private:
+  std::jthread warming_ = WarmHeap();
   std::optional<SdlSubsystem> video_;
   WindowHandle window_;
   RendererHandle device_;

@@ -10,8 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/host/device.h"
-#include "engine/host/framing.h"
 #include "engine/host/display.h"
+#include "engine/host/framing.h"
 #include "engine/host/input_feed.h"
 #include "engine/render/painter.h"
 #include "engine/render/sdl_handle.h"
@@ -20,7 +20,6 @@
 
 namespace ember {
 namespace {
-
 
 constexpr float kVibrationStrength = 0.7f;
 constexpr Uint32 kVibrationMilliseconds = 120;
@@ -105,11 +104,12 @@ class Host {
     Stage::Get().Draw(painter_);
     painter_.End();
     SDL_RenderPresent(device_);
-    if (const std::string& scene = World::Get().SceneName(); scene != shownScene_) {
-      shownScene_ = scene;
-      Log("Showing {}", scene);
-    }
+    // bench/run times a launch by these two lines.
+    const bool newScene = shownScene_ != World::Get().SceneName();
+    shownScene_ = World::Get().SceneName();
+    if (newScene) Log("Showing {}", shownScene_);
     painter_.LoadPreloaded();
+    if (newScene) Log("Running {}", shownScene_);
   }
 
   void Dispatch(const SDL_Event& event) {
@@ -163,7 +163,8 @@ class Host {
 
 int RunInWindow(const WindowOptions& options, const std::function<void(Engine&)>& setup) {
   const Display display(options);
-  return display ? Host(display.Window(), display.Device(), !options.size).Run(setup) : EXIT_FAILURE;
+  return display ? Host(display.Window(), display.Device(), !options.size).Run(setup)
+                 : EXIT_FAILURE;
 }
 
 std::filesystem::path UserDataFolder() {

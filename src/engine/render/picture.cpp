@@ -13,7 +13,7 @@ constexpr int kSide = 128;
 constexpr uint32_t kLargestSide = 512;
 constexpr size_t kMostPictures = 500;
 
-struct Picture {
+struct KeptSprite {
   MemoryPage page;
   Sprite sprite;
 };
@@ -64,7 +64,7 @@ SurfaceHandle DecodeAndScale(std::string_view file) {
 }  // namespace
 
 const Sprite* SpriteFromPicture(std::string_view file) {
-  static std::map<size_t, Picture> byDigest;
+  static std::map<size_t, KeptSprite> byDigest;
   const size_t digest = std::hash<std::string_view>()(file);
   if (byDigest.contains(digest)) return &byDigest[digest].sprite;
 
@@ -73,7 +73,8 @@ const Sprite* SpriteFromPicture(std::string_view file) {
   const int index = BakedPageCount() + static_cast<int>(byDigest.size());
   auto& [page, sprite] = byDigest[digest];
   page = {{.index = index, .size = Vec2(kSide)}, std::move(pixels)};
-  sprite = {.size = Vec2(kSide), .page = &page, .uv = {{0, 1}, {1, 0}}};
+  const Patch whole{.part = {{0, 0}, {1, 1}}, .uv = {{0, 1}, {1, 0}}};
+  sprite = {.size = Vec2(kSide), .page = &page, .pictures = {{Vec2(kSide), {whole}}}};
   return &sprite;
 }
 

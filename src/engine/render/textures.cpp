@@ -45,10 +45,17 @@ void Straighten(std::span<Texel> texels) {
   }
 }
 
-void ReadRows(const AtlasPage& page, int top, int bottom, const BandReader& read) {
-  if (!ReadPage(page.file, page.size, top, bottom, read)) {
+bool ReadRows(const AtlasPage& page, int top, int bottom, const BandReader& read) {
+  if (page.file.empty()) {
+    const auto kept = TexelsOf(*static_cast<const MemoryPage&>(page).pixels);
+    std::vector<Texel> texels(kept.begin(), kept.end());
+    Premultiply(texels);
+    read(0, texels);
+  } else if (!ReadPage(page.file, page.size, top, bottom, read)) {
     LogFailure("Cannot read {}", page.file.string());
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -146,11 +153,12 @@ const Texture& Textures::Loaded(Slot& slot) {
   ++loads_;
   texture = CreateBlank(page.size);
   const int width = texture.size.x;
-  ReadRows(page, 0, texture.size.y, [&](int top, std::span<Texel> rows) {
+  const bool whole = ReadRows(page, 0, texture.size.y, [&](int top, std::span<Texel> rows) {
     if (!premultiplied_) Straighten(rows);
     const SDL_Rect band{0, top, width, static_cast<int>(rows.size()) / width};
     SDL_UpdateTexture(texture.handle.get(), &band, rows.data(), width * int{sizeof(Texel)});
   });
+  if (!whole) texture = Upload(*NewSurface({1, 1}));
   return texture;
 }
 

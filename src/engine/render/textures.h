@@ -24,6 +24,13 @@ class Texture {
   glm::ivec2 size{0};
 };
 
+// A page that has no file. Its index comes after those of the baked pages.
+struct MemoryPage : AtlasPage {
+  SurfaceHandle pixels;
+};
+
+int BakedPageCount();
+
 // The pixels of one patch with a border of one pixel, in straight alpha.
 SurfaceHandle CutOut(const AtlasPage& page, const Patch& patch);
 
@@ -43,7 +50,7 @@ class Textures : public Referable {
   bool Premultiplied() const { return premultiplied_; }
   SDL_BlendMode BlendMode(bool additive) const;
 
-  // A page that cannot be read is reported.
+  // A page that cannot be read is reported, and is transparent.
   Source Get(const AtlasPage& page, const Patch& patch, Look look);
   // From straight alpha.
   const Texture& Create(int width, int height, const uint8_t* rgba);

@@ -15,7 +15,7 @@ TEST_F(DrawingTest, OrdersSortTheWorldAndTexturesShareBatches) {
   }
   const Screenshot shot = Screenshot::Take();
   ExpectPixels(shot, {{{10, 10}, kRed}, {{50, 50}, kBlue}});
-  EXPECT_EQ(shot.batches, 4);
+  EXPECT_EQ(shot.batches, 3);
 }
 
 TEST_F(DrawingTest, ARendererBelowAnOverlayIsLeftToIt) {
@@ -35,8 +35,8 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
   Place<SpriteRenderer>({10, 10}, "white");
   Place<SpriteRenderer>({30, 10}, "elsewhere");
   Screenshot::Take();
-  std::filesystem::remove(home.Path() / "a.png");
-  std::filesystem::remove(home.Path() / "b.png");
+  std::filesystem::remove(home.Path() / "a.page");
+  std::filesystem::remove(home.Path() / "b.page");
 
   World::Get().LoadScene("Preloads");
   Step();
@@ -46,7 +46,7 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
     painter.DrawSprite(*FindSprite("white"), Affine::From({10, 10}));
     painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
   });
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.png"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.page"), std::string::npos);
   ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
 }
 
