@@ -305,10 +305,10 @@ CAMPAIGN[31] = [  # The swarm wakes: more darts than ever, and a few stings amon
 ]
 CAMPAIGN[32] = [  # Honeycomb: diamonds, flown and fired.
     both(patrol(5, dart)) + post(raider(diamond), y=7.2),
-    saltire(raider(forward)) + post(manta(diamond), y=4.5),
+    saltire(raider(needles)) + post(manta(diamond), y=4.5),
     pair(manta(diamond)) + patrol(6, dart, 0, 5) + ripple(8, dart, 2.5) @ 4,
     chevron(7, dart) + arch(7, dart) @ 2,
-    both(patrol(4, raider(aimed))) + lances(0) @ 3,
+    both(patrol(4, raider(trident))) + lances(0) @ 3,
     bunkers(bunker(trident), 0, -2.5, 2.5, 0, step=1.8),
     vee(3, medusa(diamond), 4.2) + vee(7, dart, 1.8) + both(slash(3, saw), 2) @ 6,
 ]
@@ -320,11 +320,11 @@ CAMPAIGN[33] = [  # Nests: each heavy sits in a whirl of its young.
     both(feint(9, dart), 2),
     row(3, manta(snake), 7) + trefoil(9, dart, 0, 3.4),
     post(yoke, y=6.8) + both(whirl(4, saw, -2.3, 4.6)),
-    pair(medusa(ring), 2.3, 7) + both(whirl(4, raider(aimed), -2.3, 4.8)) + spear(8, dart) @ 5,
+    pair(medusa(ring), 2.3, 7) + both(whirl(4, raider(trident), -2.3, 4.8)) + spear(8, dart) @ 5,
 ]
 CAMPAIGN[34] = [  # Stingers: dives from all sides while the back rank fires.
     both(pounce(8, dart), 2) + row(3, raider(needles), 7),
-    lances(-3, 3, -1.5, 1.5, 0, step=1) + row(5, raider(aimed)) @ 2,
+    lances(-3, 3, -1.5, 1.5, 0, step=1) + row(5, raider(trident)) @ 2,
     row(5, saw, 4.8, LUNGE) + row(3, manta(trident), 7),
     both(slash(7, dart), 2.5),
     both(pounce(4, raider(burst)), 3),
@@ -338,11 +338,11 @@ CAMPAIGN[35] = [  # Flowers: pinwheels bloom behind hedges.
     both(ripple(9, dart, 6), 6) + slalom(4, saw) @ 12,
     walls(3, raider(trident)) + post(manta(pinwheel)),
     both(trefoil(7, dart, -1.9)),
-    pair(manta(pinwheel), 2.6, 6.5) + row(5, raider(forward), 4) + row(7, dart, 2.4),
+    pair(manta(pinwheel), 2.6, 6.5) + row(5, raider(needles), 4) + row(7, dart, 2.4),
 ]
 CAMPAIGN[36] = [  # Worker trails: long files cross the field, row under row.
     ripple(8, dart, 6.5) + ripple(8, dart, 4.5) + mirror(ripple(4, raider(aimed), 2.6)) @ 6,
-    switchback(8, raider(forward)) + post(medusa(trident), y=7.2) @ 2,
+    switchback(8, raider(needles)) + post(medusa(trident), y=7.2) @ 2,
     ripple(3, manta(fan), 6.5) + mirror(ripple(9, dart, 3.5)) @ 3,
     mirror(switchback(14, dart)),
     mirror(ripple(3, battery(aimed), 6.5)) + block(6, 2, dart) @ 2,
@@ -354,7 +354,7 @@ CAMPAIGN[37] = [  # Wax walls: thick ranks to dig through, with guns behind.
     block(5, 2, saw) + row(4, raider(scatter)),
     pair(yoke, 2.1, 3.5) + row(3, raider(arrowhead)),
     both(swoop(10, dart), 1.5),
-    block(4, 3, raider(forward), 3.5) + lances(-3.4, 3.4) @ 3,
+    block(4, 3, raider(needles), 3.5) + lances(-3.4, 3.4) @ 3,
     chevron(7, dart) + chevron(5, saw) @ 3,
     block(6, 2, dart, 1.8) + row(5, saw, 4.6) + post(watcher, y=6.8, loop=DRIFT) @ 3,
 ]
@@ -365,19 +365,19 @@ CAMPAIGN[38] = [  # Pollen: slow shots from many small guns hang in the air.
     rain(12, dart),
     bunkers(bunker(ring), -2.5, 2.5) + arch(7, dart) @ 2,
     carousel(8, raider(spokes)) + post(manta(ambush), y=5),
-    stairs(5, raider(spokes)) + mirror(stairs(4, medusa(aimed))) @ 3 + looper(9, dart) @ 6,
+    stairs(5, raider(spokes)) + mirror(stairs(4, medusa(trident))) @ 3 + looper(9, dart) @ 6,
 ]
 CAMPAIGN[39] = [  # Royal guard: two cruisers, one after the other and then together.
     vee(5, raider(burst)) + arch(7, dart) @ 3,
     post(cruiser, -1.8, 6.3, CIRCLE) + whirl(5, dart, 2.4) + row(6, dart, 2.2),
-    lances(-1.2, 1.2) + walls(3, raider(aimed)),
+    lances(-1.2, 1.2) + walls(3, raider(trident)),
     post(cruiser, 1.8, 6.3, CIRCLE) + whirl(4, saw, -2.4) + ripple(8, dart, 2.4) @ 3,
     both(looper(10, dart), 1.5),
     row(3, battery(seekers)) + block(6, 2, dart),
     pair(cruiser, 2.2, 6.4) + vee(7, dart, 1.8) + both(feint(7, dart), 2) @ 6,
 ]
 CAMPAIGN[40] = [  # The Hive Mother's chamber.
-    block(6, 3, dart, 1.8) + row(5, raider(aimed)),
+    block(6, 3, dart, 1.8) + row(5, raider(trident)),
     both(pounce(9, dart), 1.5) + post(manta(diamond), y=7),
     pair(medusa(ambush), 2.3, 7) + both(whirl(5, dart, -2.3, 5)),
     both(serpent(10, dart), 1.5),
@@ -399,7 +399,7 @@ CAMPAIGN[42] = [  # Pistons: ranks that punch down and draw back.
     row(3, manta(fan), 6.5, LUNGE) + lances(-1.7, 1.7) @ 2 + ripple(8, dart, 2.4) @ 4,
     row(5, saw, 4.6, LUNGE) + pair(battery(arrowhead), 2, 7),
     spear(7, dart, -2.5) + spear(7, dart) @ 2 + spear(7, dart, 2.5) @ 4,
-    post(yoke, y=5, loop=LUNGE) + row(5, raider(aimed), 7),
+    post(yoke, y=5, loop=LUNGE) + row(5, raider(trident), 7),
     row(5, raider(needles), 6.8, LUNGE) + row(4, saw, 5, LUNGE) @ 2,
     post(cruiser, y=6.5, loop=LUNGE) + walls(3, raider(trident)) + lances(-1.8, 1.8) @ 5,
 ]
@@ -417,27 +417,27 @@ CAMPAIGN[44] = [  # Lock gates: walls of bullets with one way through.
     walls(4, saw) + post(battery(trident)) + spear(7, dart) @ 3,
     post(manta(gate), y=7) + post(yoke, y=4) + row(6, dart, 2),
     both(swoop(9, dart), 1.5),
-    lances(-3.3, -2, 2, 3.3) + post(medusa(fan)) + row(3, raider(aimed), 3.5),
+    lances(-3.3, -2, 2, 3.3) + post(medusa(fan)) + row(3, raider(trident), 3.5),
     bunkers(bunker(trident), -3, 3) + post(medusa(gate), y=7) + looper(9, dart) @ 4,
     arch(5, raider(arrowhead)) + eight(6, saw, 2.8),
-    post(manta(gate), y=7) + pair(manta(aimed), 3, 6) + block(5, 2, saw),
+    post(manta(gate), y=7) + pair(manta(trident), 3, 6) + block(5, 2, saw),
 ]
 CAMPAIGN[45] = [  # Chain gang: yokes in pairs and ladders.
     pair(yoke, 2.1, 6) + vee(7, dart, 1.8),
     post(yoke, -1.8, 2.6) + post(yoke, 0, 4.6) @ 1 + post(yoke, 1.8, 6.6) @ 2,
-    row(5, raider(forward)) + both(slash(4, saw), 2.5) @ 2,
+    row(5, raider(needles)) + both(slash(4, saw), 2.5) @ 2,
     post(yoke, y=4.5, loop=CIRCLE) + row(3, medusa(spokes), 7),
     mirror(switchback(13, dart)),
     post(yoke, y=3, loop=SWAY) + pair(manta(sweep)) + lances(0) @ 3,
     both(post(yoke, -2, 6.6)) + post(yoke, y=4.2, loop=SWAY) @ 2 + ripple(7, saw, 2.2) @ 4,
 ]
 CAMPAIGN[46] = [  # Cutting torches: lances sweep the field, lane by lane.
-    lances(-3.2, -1.6, 0, 1.6, step=1) + stairs(5, raider(aimed)) @ 2,
+    lances(-3.2, -1.6, 0, 1.6, step=1) + stairs(5, raider(trident)) @ 2,
     lances(3.2, 1.6, 0, -1.6, step=1) + mirror(stairs(4, battery(aimed))) @ 2,
     block(6, 2, dart) + row(3, manta(scatter)),
     lances(-3, 3) + lances(-1.4, 1.4) @ 3 + post(medusa(trident)) + slalom(8, dart) @ 2,
     both(feint(9, dart), 2),
-    lances(0, -2.4, 2.4, 0, step=2) + eight(7, raider(forward), 5),
+    lances(0, -2.4, 2.4, 0, step=2) + eight(7, raider(needles), 5),
     post(watcher, loop=DRIFT) + lances(-3, 3, -2, 2, step=1.5) + row(5, saw, 3),
 ]
 CAMPAIGN[47] = [  # The foundry: heavy shells from heavy hulls.
@@ -460,7 +460,7 @@ CAMPAIGN[48] = [  # Gearbox: wheels of saws that mesh, with guns at their hubs.
     eight(8, saw, 2.8) + mirror(eight(6, raider(trident), 5)) + post(manta(spiral), y=7.2),
 ]
 CAMPAIGN[49] = [  # The vice: pressure from both sides, closing in.
-    walls(3, raider(aimed)) + walls(4, dart, 1.5) @ 2,
+    walls(3, raider(trident)) + walls(4, dart, 1.5) @ 2,
     both(slash(5, saw), 1.5) + flanks(manta(trident), 7),
     lances(-3.4, 3.4) + lances(-2, 2) @ 2 + post(cruiser),
     both(swoop(10, dart), 1),
@@ -484,7 +484,7 @@ CAMPAIGN[51] = [  # Squall line: fronts of raiders roll across.
     both(switchback(9, dart), 3),
     row(3, manta(sweep)) + block(6, 2, dart),
     both(hairpin(5, raider(burst)), 3),
-    row(5, raider(fan), 7) + row(3, medusa(aimed), 4.8) + chevron(7, dart) @ 5,
+    row(5, raider(fan), 7) + row(3, medusa(trident), 4.8) + chevron(7, dart) @ 5,
 ]
 CAMPAIGN[52] = [  # Twin cyclones: two centres, turning opposite ways.
     pair(manta(spiral), 2.3, 7) + both(whirl(5, dart, -2.3, 5)),
@@ -506,22 +506,22 @@ CAMPAIGN[53] = [  # Lightning: lances strike while needles fall.
     post(watcher, loop=SWAY) + lances(-3, 2, -1, 3.2, step=1.5) + block(6, 2, dart, 1.8),
 ]
 CAMPAIGN[54] = [  # Undertow: everything hangs low, and the room to dodge shrinks.
-    row(5, raider(forward), 2.2) + row(3, manta(trident), 5) + row(7, dart, 7),
-    eight(8, saw, 2) + row(3, medusa(aimed), 4.8),
+    row(5, raider(fan), 2.2) + row(3, manta(trident), 5) + row(7, dart, 7),
+    eight(8, saw, 2) + row(3, medusa(trident), 4.8),
     pair(yoke, 2.1, 2.2) + arch(5, raider(snake)),
     both(serpent(11, dart), 1.5),
-    post(medusa(spiral), y=2.5) + arch(7, dart, 5) + row(4, raider(aimed), 7),
+    post(medusa(spiral), y=2.5) + arch(7, dart, 5) + row(4, raider(trident), 7),
     bunkers(bunker(fan), -3, 0, 3, step=0) + both(pounce(7, dart), 2) @ 4,
-    post(cruiser, y=2.8, loop=SWAY) + row(3, battery(seekers), 5.2) + row(5, raider(forward), 7.2),
+    post(cruiser, y=2.8, loop=SWAY) + row(3, battery(seekers), 5.2) + row(5, raider(fan), 7.2),
 ]
 CAMPAIGN[55] = [  # Eye of the storm: one heavy in the middle, and all else circling it.
     post(medusa(double_ring), y=5) + carousel(14, dart),
-    post(manta(pinwheel), y=5) + mirror(carousel(8, raider(forward))),
+    post(manta(pinwheel), y=5) + mirror(carousel(8, raider(needles))),
     post(battery(seekers), y=4.5) + halo(10, saw),
     both(feint(10, dart), 1.5),
     post(yoke, y=5, loop=DRIFT) + carousel(7, raider(trident)) + both(slash(4, saw), 3) @ 6,
     post(cruiser, y=5) + carousel(8, raider(aimed)),
-    post(manta(gate), y=4.5) + saltire(raider(forward)),
+    post(manta(gate), y=4.5) + saltire(raider(needles)),
     post(watcher, y=5) + mirror(carousel(9, saw)) + pair(raider(scatter), 3.4, 7.2) @ 3,
 ]
 CAMPAIGN[56] = [  # Downpour: it never stops falling.
@@ -529,12 +529,12 @@ CAMPAIGN[56] = [  # Downpour: it never stops falling.
     rain(8, raider(aimed)) + pair(medusa(fan), 3.2, 7),
     cascade(5, saw) + mirror(cascade(5, saw)) @ 3 + row(4, raider(needles), 7),
     chevron(7, dart) + chevron(7, dart) @ 2.5 + chevron(7, dart) @ 5,
-    bunkers(bunker(scatter), -1, 3, -3, 1, step=1.3) + row(5, raider(forward), 7) @ 4,
+    bunkers(bunker(scatter), -1, 3, -3, 1, step=1.3) + row(5, raider(fan), 7) @ 4,
     lances(-2.4, 0, 2.4, step=0.6) + block(6, 2, dart, 4),
-    row(3, manta(sweep, scatter), 7) + row(5, raider(forward), 4.8) + rain(12, dart) @ 4,
+    row(3, manta(sweep, scatter), 7) + row(5, raider(fan), 4.8) + rain(12, dart) @ 4,
 ]
 CAMPAIGN[57] = [  # Crosswinds: each wave leans to one side, then the other answers.
-    post(manta(sweep), -2.8) + whirl(4, raider(aimed), 2.3) + swoop(10, dart) @ 3,
+    post(manta(sweep), -2.8) + whirl(4, raider(trident), 2.3) + swoop(10, dart) @ 3,
     post(manta(spiral), 2.8) + whirl(4, raider(trident)) + mirror(swoop(10, dart)) @ 3,
     stairs(4, battery(aimed)) + slash(5, saw) @ 3,
     mirror(stairs(4, medusa(spokes))) + mirror(slash(5, saw)) @ 3,
@@ -544,10 +544,10 @@ CAMPAIGN[57] = [  # Crosswinds: each wave leans to one side, then the other answ
 ]
 CAMPAIGN[58] = [  # Ball lightning: medusas everywhere.
     row(3, medusa(trident), 6.6, CIRCLE) + row(7, dart, 2.6),
-    eight(4, medusa(aimed), 5.5) + ripple(10, dart, 2.6) @ 3,
+    eight(4, medusa(trident), 5.5) + ripple(10, dart, 2.6) @ 3,
     vee(3, medusa(ring), 4) + lances(-1.7, 1.7) @ 3,
     both(hairpin(11, dart), 1.2),
-    carousel(5, medusa(forward)) + post(raider(ambush), y=5),
+    carousel(5, medusa(fan)) + post(raider(ambush), y=5),
     arch(5, raider(arrowhead)) + block(4, 2, saw),
     halo(6, medusa(spokes)) + post(manta(pinwheel), y=4.5),
 ]
@@ -576,7 +576,7 @@ CAMPAIGN[61] = [  # Outriders: a screen, a line, and the first hulls.
     both(swoop(11, dart), 1.2),
     row(3, battery(seekers), 7) + row(3, manta(fan), 4.8) + row(7, dart, 2.6),
     lances(-2.2, 2.2) + walls(3, raider(burst)) + slalom(5, saw) @ 3,
-    pair(cruiser, 2.3, 6.6) + row(5, raider(forward), 4) + ripple(10, dart, 2.2) @ 4,
+    pair(cruiser, 2.3, 6.6) + row(5, raider(fan), 4) + ripple(10, dart, 2.2) @ 4,
 ]
 CAMPAIGN[62] = [  # Broadside: ships cross in line ahead, firing as they pass.
     ripple(4, manta(fan), 6.5) + mirror(ripple(10, dart, 3.5)) @ 2,
@@ -592,9 +592,9 @@ CAMPAIGN[63] = [  # Second coming: each formation returns as something worse.
     halo(12, dart) + halo(8, raider(spokes)) @ 4,
     row(5, saw, 4) + row(3, battery(burst)) @ 2 + pair(yoke, 2.1, 4) @ 6,
     hairpin(11, dart) + hairpin(6, saw) @ 4,
-    stairs(7, dart) + stairs(5, raider(scatter)) @ 3 + mirror(stairs(4, medusa(aimed))) @ 6,
+    stairs(7, dart) + stairs(5, raider(scatter)) @ 3 + mirror(stairs(4, medusa(trident))) @ 6,
     post(manta(diamond)) + saltire(dart) + post(cruiser, y=4.5) @ 3,
-    post(cruiser, loop=SWAY) + row(5, raider(aimed), 3) + post(watcher, loop=PROWL) @ 7,
+    post(cruiser, loop=SWAY) + row(5, raider(trident), 3) + post(watcher, loop=PROWL) @ 7,
 ]
 CAMPAIGN[64] = [  # Will-o'-the-wisp: seekers and hanging stars, all in green.
     flanks(raider(seekers), 7) + trefoil(10, dart) + post(medusa(ambush), y=7.2) @ 2,
@@ -606,9 +606,9 @@ CAMPAIGN[64] = [  # Will-o'-the-wisp: seekers and hanging stars, all in green.
     row(3, battery(seekers), 7) + pair(manta(ambush), 1.8, 4.8) + both(pounce(8, dart), 2) @ 4,
 ]
 CAMPAIGN[65] = [  # Prison bars: beams and gates leave one cell at a time.
-    lances(-3, 0, 3) + row(4, raider(aimed)) + row(7, dart, 3.5) @ 2,
+    lances(-3, 0, 3) + row(4, raider(trident)) + row(7, dart, 3.5) @ 2,
     post(manta(gate), y=7) + pair(yoke, 2.1, 4.4) + row(7, dart, 2.2),
-    lances(-1.5, 1.5) + lances(-3.3, 3.3) @ 3 + row(3, medusa(forward)) + spear(8, dart) @ 3,
+    lances(-1.5, 1.5) + lances(-3.3, 3.3) @ 3 + row(3, medusa(fan)) + spear(8, dart) @ 3,
     both(slalom(8, dart, -2), 2),
     walls(4, saw, 1.3) + walls(3, raider(trident)),
     post(watcher, y=6.6) + lances(-2.4, 2.4) @ 2 + block(6, 2, dart, 1.8),
@@ -616,7 +616,7 @@ CAMPAIGN[65] = [  # Prison bars: beams and gates leave one cell at a time.
 ]
 CAMPAIGN[66] = [  # Graveyard: wrecks drift down, and their guns still work.
     bunkers(bunker(trident), -3, 1, -1, 3, step=1) + chevron(7, dart) @ 5,
-    chevron(3, manta(fan)) + row(5, raider(aimed), 7) @ 4,
+    chevron(3, manta(fan)) + row(5, raider(trident), 7) @ 4,
     bunkers(bunker(spiral), 0) + halo(10, saw) @ 1,
     rain(13, dart),
     bunkers(bunker(diamond), -2.5, 2.5) + post(yoke, y=7) @ 3 + ripple(9, dart, 5) @ 4,
@@ -627,8 +627,8 @@ CAMPAIGN[67] = [  # Wolf pack: raiders only, from every side and with every gun.
     both(swoop(6, raider(aimed)), 2),
     saltire(raider(trident)) + post(raider(ring), y=4.5),
     both(pounce(6, raider(needles)), 2.5) + row(3, raider(snake), 7.2),
-    both(looper(7, raider(forward)), 2),
-    block(4, 3, raider(forward), 2.4) + row(5, raider(arrowhead), 7),
+    both(looper(7, raider(needles)), 2),
+    block(4, 3, raider(needles), 2.4) + row(5, raider(arrowhead), 7),
     both(patrol(4, raider(burst))) + post(raider(pinwheel), y=7.2) @ 2,
     halo(10, raider(aimed)) + whirl(3, raider(scatter), 0, 5.5) + switchback(7, raider(fan)) @ 6,
 ]
@@ -646,7 +646,7 @@ CAMPAIGN[69] = [  # Line of battle: the whole fleet, rank behind rank.
     row(7, dart, 2.2) + row(5, raider(trident), 4.2) + row(3, manta(fan), 6.6),
     row(5, saw, 2.2) + pair(yoke, 2.1, 4.4) + row(3, battery(seekers), 6.8),
     both(slash(6, saw), 2),
-    row(5, raider(forward), 2.2) + row(3, medusa(trident), 4.4) + post(cruiser, y=7, loop=SWAY),
+    row(5, raider(fan), 2.2) + row(3, medusa(trident), 4.4) + post(cruiser, y=7, loop=SWAY),
     both(looper(12, dart), 1.2),
     bunkers(bunker(cannonball), -3, 0, 3, step=0) + row(3, manta(sweep), 7) @ 4,
     row(7, dart, 2) + pair(cruiser, 2.8, 4.4) + post(watcher, y=6.8) @ 3,
@@ -668,7 +668,7 @@ CAMPAIGN[71] = [  # Penumbra: arcs within arcs.
     arch(3, manta(pinwheel), 7.2) + block(5, 2, saw, 2),
     lances(-3, 3, -1.5, 1.5, step=0.8) + arch(3, battery(trident)) + slalom(9, dart) @ 3,
     post(cruiser, y=4) + arch(5, raider(fan), 7.2) + both(pounce(9, dart), 1.5) @ 4,
-    arch(3, medusa(double_ring), 7.2) + arch(5, raider(aimed), 4.8) + row(7, dart, 1.8),
+    arch(3, medusa(double_ring), 7.2) + arch(5, raider(trident), 4.8) + row(7, dart, 1.8),
 ]
 CAMPAIGN[72] = [  # Solar wind: streams, and files that blow through them.
     row(3, manta(sweep), 7) + both(ripple(10, dart, 4), 2) @ 1,
@@ -702,11 +702,11 @@ CAMPAIGN[74] = [  # Meteor shower: saws, lances and cannonballs out of the dark.
 ]
 CAMPAIGN[75] = [  # Orrery: orbits within orbits.
     carousel(14, dart) + whirl(3, raider(ring), 0),
-    mirror(carousel(6, medusa(aimed))) + whirl(5, dart, 0),
+    mirror(carousel(6, medusa(trident))) + whirl(5, dart, 0),
     halo(10, raider(spokes)) + post(manta(spiral), y=4.5),
     both(looper(12, dart), 1),
     both(whirl(3, raider(trident), -2.4, 7)) + eight(8, saw, 2.8) + post(battery(seekers), y=7),
-    trefoil(5, manta(forward)) + pair(raider(ambush), 3.4, 7),
+    trefoil(5, manta(fan)) + pair(raider(ambush), 3.4, 7),
     both(patrol(6, dart)),
     post(watcher, y=5) + carousel(9, raider(trident)) + pair(medusa(ring), 3.3, 7.2) @ 4,
 ]
@@ -731,7 +731,7 @@ CAMPAIGN[77] = [  # The gauntlet: a corridor of guns, and something always comin
     walls(3, raider(arrowhead)) + post(watcher, y=6.8) + block(3, 3, dart, 1.8),
 ]
 CAMPAIGN[78] = [  # Old enemies: a wave in the manner of each sector in turn.
-    row(3, manta(fan), 7) + row(5, raider(aimed), 4.8) + block(6, 2, dart, 1.8),
+    row(3, manta(fan), 7) + row(5, raider(trident), 4.8) + block(6, 2, dart, 1.8),
     lances(-3, 3) + arch(5, raider(snake)) + post(yoke, y=3.4) + serpent(10, dart) @ 4,
     post(medusa(double_ring), y=5) + carousel(9, raider(spokes)),
     both(hairpin(12, dart), 1) + block(6, 2, dart, 4) @ 5,
@@ -748,7 +748,7 @@ CAMPAIGN[79] = [  # Corona: the last guard, at full strength.
     row(3, cruiser, 6.6) + eight(8, saw, 3),
     saltire(raider(trident)) + post(medusa(double_ring), y=4.5),
     both(feint(12, dart), 1),
-    post(watcher, y=7) + pair(cruiser, 2.9, 5.4) + vee(5, raider(aimed), 1.8),
+    post(watcher, y=7) + pair(cruiser, 2.9, 5.4) + vee(5, raider(trident), 1.8),
 ]
 CAMPAIGN[80] = [  # Totality.
     post(manta(double_ring), y=4.5) + halo(10, raider(aimed)),

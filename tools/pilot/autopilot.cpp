@@ -153,10 +153,12 @@ void Autopilot::Notice(const Collider& collider) {
 
   const float reach = glm::length(velocity) * kMomentLength * kMoments + 6;
   if (glm::distance(glm::clamp(position_, bounds.min, bounds.max), position_) < reach) {
-    const float weight = tag == tags::kBoss || tag == tags::kLine ? 20 : 3;
+    const bool fatal = tag == tags::kBoss || tag == tags::kLine;
+    const float berth = fatal ? 0.9f : 0.1f;
+    const float weight = fatal ? 20 : 3;
     threats_.push_back(collider.projectile
                            ? Threat{centre, centre, bounds.Size().x / 2, velocity}
-                           : Threat{bounds.min, bounds.max, 0.1f, velocity, weight});
+                           : Threat{bounds.min, bounds.max, berth, velocity, weight});
   }
 
   const auto* enemy = collider.object->Get<BaseEnemy>();
