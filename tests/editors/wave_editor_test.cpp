@@ -2,6 +2,7 @@
 
 #include "battle/game_controller.h"
 #include "data/saves/data_controller.h"
+#include "editors/copied_assets.h"
 #include "editors/waves/wave_pattern_editor.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -19,15 +20,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct CopiedAssets {
-  CopiedAssets() { fs::copy(DefaultAssetsFolder(), copy.Path(), fs::copy_options::recursive); }
-  TemporaryFolder copy;
-};
-
 // Starts on an empty grid of 20 x 22 tiles, in ADD mode, at level 3, wave 2.
 class WaveEditor : CopiedAssets, public GameTest {
  protected:
-  WaveEditor() : GameTest({.assets = copy.Path(), .program = Program::WaveEditor}) {}
+  WaveEditor() : GameTest({.assets = assets.Path(), .program = Program::WaveEditor}) {}
 
   void SetUp() override {
     PLAY("until scene == WavePatternEditor 5\n see Level 1-1 loaded successfully!\n tap OK");
@@ -46,7 +42,7 @@ class WaveEditor : CopiedAssets, public GameTest {
   }
 
   fs::path File(std::string_view wave) const {
-    return copy.Path() / fmt::format("Resources/Levels/Level{}.xml", wave);
+    return assets.Path() / fmt::format("Resources/Levels/Level{}.xml", wave);
   }
   static XMLLevel Saved() { return XMLLevel::LoadFromResources("Levels/Level3-2").value(); }
 
@@ -187,6 +183,44 @@ TEST_F(WaveEditor, MovePreviewsEndWhereTheSquadStateSays) {
   }
 }
 
+TEST_F(WaveEditor, ARelativePatternIsFlownAsOffsetsInEveryState) {
+  Click({125, 175});
+  EditorUnit& unit = *Grid().GetUnits().front();
+  const PathAsset path{.wps = {{0, 0}, {1, -2}}, .pathType = PathType::Linear, .relative = true};
+  // A formation entry starts at the first point, (0, -100) on this grid, and adds its tile to that.
+  for (const auto& [state, end] :
+       {std::pair(SquadState::Out, Vec2(175, 75)), {SquadState::In, {125, 75}}}) {
+    unit.Data.SquadState = state;
+    unit.PreviewMove(path);
+    PLAY("wait 1.5");
+    EXPECT_LT(glm::distance(unit.object->LocalPosition(), end), 0.5f);
+  }
+}
+
+TEST_F(WaveEditor, EachValueReachesItsOwnFieldAndASelectedUnitShowsItsOwn) {
+  const auto summary = [](const XMLUnit& u) {
+    return fmt::format("{} {} {} {} {} {} {} {} {} {}", u.HP, u.Point, u.MoveDelay, u.MoveSpeed,
+                       u.MoveDuration, u.FollowType, u.FireRate, u.FireDelay, u.BulletSpeed, u.Y);
+  };
+  Click({25, 25});
+  Fill({{"Hit points", "+2"},
+        {"Score", "3"},
+        {"Move delay", "4"},
+        {"Move speed", "5"},
+        {"Move duration", "6"}});
+  Fill({{"Follow type", "7"}, {"Fire rate", "8"}, {"Fire delay", "9"}, {"Bullet speed", "10"}});
+  Click({75, 25});
+  PLAY("key E");
+  Click({25, 25});
+  EXPECT_EQ(Editor().inpBulletSpeed->Value(), "0");
+
+  // Two more rows raise the centre of the grid by one, and the saved positions with it.
+  Fill({{"Grid height", "24"}});
+  Confirm("Save", "saved successfully!");
+  EXPECT_EQ(summary(Saved().Units.at(0)), "1 1 0 0 0 0 0 0 0 -0.5");
+  EXPECT_EQ(summary(Saved().Units.at(1)), "2 3 4 5 6 7 8 9 10 -0.5");
+}
+
 TEST_F(WaveEditor, DropRulesAreAddedReplacedRemovedAndRefused) {
   const Dropdown& rules = *Editor().ddDropRules;
   PLAY("tap Set rule\n tap Delete rule");
@@ -255,10 +289,13 @@ TEST_F(WaveEditor, AbsurdNumbersDoNoHarm) {
                     .AxisY = -kHuge,
                     .SquadState = 1,
                     .Weapons = "1-Single,1-Single,Unknown"};
-  const XMLLevel odd{.Width = kHuge, .Height = -4, .Origin = 9, .Units = {far, far, {}}};
+  XMLUnit later = far;
+  later.SpawnName = "Saw";
+  const XMLLevel odd{.Width = kHuge, .Height = -4, .Origin = 9, .Units = {far, later, {}}};
   ASSERT_TRUE(odd.Save(File("3-2")));
   Confirm("Load", "loaded successfully!");
-  EXPECT_THAT(Grid().GetUnits(), SizeIs(1));
+  ASSERT_THAT(Grid().GetUnits(), SizeIs(1));
+  EXPECT_EQ(Grid().GetUnits()[0]->Data.SpawnName, "Saw");
   PLAY("key Q\n wait 1\n key E");
 
   for (const char* size : {"2147483647", "-2147483648", "99999999999", "0", "nan"}) {

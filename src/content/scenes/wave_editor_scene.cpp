@@ -120,8 +120,7 @@ void AddOutline(Object& area, Color color) {
 
 // What the player will see, with a ship for scale.
 void AddBattleScreen(Object& scene, float gridPixel) {
-  Object& screen = AddRect(scene, "BattleScreen",
-                           place::Centre(EditorSpawnField::kBattleScreen.Size() / gridPixel));
+  Object& screen = AddRect(scene, "BattleScreen", place::Centre(kBattleScreen.Size() / gridPixel));
   screen.SetLocalScale(gridPixel);
   OnGrid(AddImage(screen, "backdrop1", place::Fill()), grid_order::kScreen).preserveAspect = false;
   OnGrid(AddImage(screen, "ship_1_1", place::Bottom(70, {135, 142}), kWhite.WithAlpha(0.6f)),

@@ -3,7 +3,7 @@
 
 #include <imgui.h>
 
-#include "data/state/constants.h"
+#include "editors/battle_screen.h"
 #include "editors/map/map_interface.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -13,7 +13,6 @@ namespace {
 
 // Room for the starts and the ends of every path.
 const Rect kShown{{-10.5f, -12}, {10.5f, 15}};
-const Rect kPlayerView = Rect::Around(Vec2(0), 2 * Constants::CameraSize * Vec2(9.0f / 16, 1));
 constexpr int kGridStep = 2;
 constexpr int kGridReach = 20;
 constexpr float kMarkRadius = 10;
@@ -68,8 +67,8 @@ void MapInterface::DrawFieldGuide(const Rect& area) {
       WriteNumber({area.min.x + kScaleInset, at.y}, unit, Packed(skin.muted));
     }
   }
-  list.AddRect(Im(PixelOf(*camera, kPlayerView.At({0, 1}))),
-               Im(PixelOf(*camera, kPlayerView.At({1, 0}))), Packed(skin.accent), 6, 0, 1.5f);
+  list.AddRect(Im(PixelOf(*camera, kBattleScreen.At({0, 1}))),
+               Im(PixelOf(*camera, kBattleScreen.At({1, 0}))), Packed(skin.accent), 6, 0, 1.5f);
 
   // Rows that start close together have their numbers one below the other.
   std::vector<Vec2> marks;

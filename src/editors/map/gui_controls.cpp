@@ -178,8 +178,12 @@ bool ImmediateGui::Button(const std::string& caption, Vec2 size, Tone tone) {
   return pressed;
 }
 
-bool ImmediateGui::ValueButton(const std::string& title, const std::string& value, Vec2 size) {
+bool ImmediateGui::ValueButton(const std::string& title, const std::string& value, Vec2 size,
+                               bool open) {
+  ImGui::PushStyleColor(ImGuiCol_Border,
+                        open ? Im(skin.primary) : ImGui::GetStyleColorVec4(ImGuiCol_Border));
   const bool pressed = Face(title, value, size, Tone::Value);
+  ImGui::PopStyleColor();
   const ImFont& small = *GuiFonts::Get().small;
   WriteCentred(small, kTitleTop + (small.FontSize - size.y) / 2, Packed(skin.muted), title);
   WriteCaption(value, kValueDrop, Packed(skin.accent));
@@ -188,7 +192,7 @@ bool ImmediateGui::ValueButton(const std::string& title, const std::string& valu
 
 // The library's field is one line with equal padding above and below, so the frame is drawn here,
 // and the field lies over it with a lower top edge.
-void ImmediateGui::TextField(const std::string& title, std::string& text, Vec2 size) {
+void ImmediateGui::TextField(const std::string& title, std::string& text, Vec2 size, bool dimmed) {
   std::string name = BeginControl(title);
   const ImVec2 corner = ImGui::GetCursorScreenPos();
   const ImVec2 end(corner.x + size.x, corner.y + size.y);
@@ -208,13 +212,14 @@ void ImmediateGui::TextField(const std::string& title, std::string& text, Vec2 s
   ImGui::SetCursorScreenPos({corner.x, corner.y + 2 * kValueDrop});
   ImGui::PushFont(font);
   ImGui::PushStyleColor(ImGuiCol_FrameBg, Im(kClear));
+  ImGui::PushStyleColor(ImGuiCol_Text, Im(dimmed ? skin.muted.WithAlpha(0.55f) : skin.text));
   ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                       {kTextInset, (size.y - font->FontSize) / 2 - kValueDrop});
   ImGui::SetNextItemWidth(size.x);
   ImGui::InputText(id.c_str(), &text, ImGuiInputTextFlags_AutoSelectAll);
   ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor();
+  ImGui::PopStyleColor(2);
   ImGui::PopFont();
   ImGui::EndGroup();
 
@@ -223,9 +228,16 @@ void ImmediateGui::TextField(const std::string& title, std::string& text, Vec2 s
 }
 
 void ImmediateGui::Label(const std::string& text, Color color, Vec2 size) {
+  WriteLine(*GuiFonts::Get().heading, text, color, size);
+}
+
+void ImmediateGui::Remark(const std::string& text, Vec2 size) {
+  WriteLine(*GuiFonts::Get().body, text, skin.muted, size);
+}
+
+void ImmediateGui::WriteLine(const ImFont& font, const std::string& text, Color color, Vec2 size) {
   BeginControl(text);
   ImGui::Dummy(Im(size));
-  const ImFont& font = *GuiFonts::Get().heading;
   Write(font, LastItem().At({0, 0.5f}) + Vec2(kTextInset, -font.FontSize / 2), Packed(color), text);
   if (ImGui::IsItemVisible()) texts_.push_back(text);
 }

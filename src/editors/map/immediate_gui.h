@@ -12,6 +12,7 @@
 
 #include "engine/render/renderer.h"
 
+struct ImFont;
 struct ImGuiContext;
 
 namespace ember {
@@ -70,9 +71,10 @@ class ImmediateGui : public Overlay {
 
   // `title` is a control's name, and is written small above its value.
   bool Button(const std::string& caption, Vec2 size, Tone tone = Tone::Plain);
-  bool ValueButton(const std::string& title, const std::string& value, Vec2 size);
-  void TextField(const std::string& title, std::string& text, Vec2 size);
+  bool ValueButton(const std::string& title, const std::string& value, Vec2 size, bool open);
+  void TextField(const std::string& title, std::string& text, Vec2 size, bool dimmed = false);
   void Label(const std::string& text, Color color, Vec2 size);
+  void Remark(const std::string& text, Vec2 size);
   void Paragraph(const std::string& text, Color color, float width);
 
   // The colour as the library packs it.
@@ -83,6 +85,7 @@ class ImmediateGui : public Overlay {
   void ApplySkin();
   std::string BeginControl(const std::string& title);
   bool Face(const std::string& title, const std::string& caption, Vec2 size, Tone tone);
+  void WriteLine(const ImFont& font, const std::string& text, Color color, Vec2 size);
   void Note(std::string name, const std::string& caption);
 
   ImGuiContext* context_;

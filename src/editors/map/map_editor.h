@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/map/map_texts.h"
 #include "editors/map/move_obj_item.h"
 #include "engine/core/catalog.h"
 
@@ -26,6 +27,14 @@ class MapEditor : public Component {
 
   const Template* path_pref = nullptr;
   Ref<Object> parentPool;
+
+  // The names that the choosers offer.
+  const std::vector<std::string> enemy_str = FirstNames(NamesOf(EnemyEnum{}), 19);
+  const std::vector<std::string> gameType_str = FirstNames(NamesOf(Game_Type{}), 3);
+  const std::vector<std::string> path_str = FirstNames(NamesOf(PathEnum{}), 26);
+  const std::vector<std::string> loop_str = FirstNames(NamesOf(LoopEnum{}), 20);
+  const std::vector<std::string> bullet_str = FirstNames(NamesOf(BulletEnum{}), 6);
+  const std::vector<std::string> pathType_str = FirstNames(NamesOf(PathTypeEnum{}), 3);
 
   std::string str_level = "Level";
   std::string str_gameType = "Campaign";

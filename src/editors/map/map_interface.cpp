@@ -13,6 +13,8 @@ constexpr float kHeight = 50;  // Of every control.
 constexpr float kTop = 10;
 constexpr float kBarHeight = kHeight + 2 * kTop;
 constexpr float kHeadingHeight = 28;
+constexpr float kNameWidth = 110;
+constexpr float kHintWidth = 500;
 constexpr float kNoticeHeight = 44;
 // Of the screen's width. The field has the rest.
 constexpr float kControlsShare = 0.615f;
@@ -20,6 +22,13 @@ constexpr float kControlsShare = 0.615f;
 // The lists open beside the first line of a row, so that they leave its buttons in view.
 constexpr float kChoosersLeft = 730;
 constexpr float kChooserWidth = 100;
+
+constexpr char kFirstSteps[] =
+    "Type a number into Level at the top, then load that map, or add the first wave of a new "
+    "one.\n\n"
+    "Saving, loading and testing all need that number. A test flies the saved file, and Escape "
+    "ends it.\n\n"
+    "A dim text is not a number yet, and is saved as the default of its field.";
 
 constexpr Vec2 Wide(float width) { return {width, kHeight}; }
 
@@ -40,11 +49,11 @@ const std::string& Separator() {
 
 MapInterface::MapInterface()
     : choosers_{{
-          {"Kind", &EW::enemy_str, FirstNames(NamesOf(EnemyEnum{}), 19), Most},
-          {"Path", &EW::path_name, FirstNames(NamesOf(PathEnum{}), 26), Whole},
-          {"Loop", &EW::loop_name, FirstNames(NamesOf(LoopEnum{}), 20), Whole},
-          {"Bullet", &EW::bulletType_str, FirstNames(NamesOf(BulletEnum{}), 6), Quarter},
-          {"Flight", &EW::pathType_str, FirstNames(NamesOf(PathTypeEnum{}), 3), Quarter},
+          {"Kind", &EW::enemy_str, &MapEditor::enemy_str, Most},
+          {"Path", &EW::path_name, &MapEditor::path_str, Whole},
+          {"Loop", &EW::loop_name, &MapEditor::loop_str, Whole},
+          {"Bullet", &EW::bulletType_str, &MapEditor::bullet_str, Quarter},
+          {"Flight", &EW::pathType_str, &MapEditor::pathType_str, Quarter},
       }} {}
 
 void MapInterface::OnGUI() {
@@ -59,9 +68,7 @@ void MapInterface::OnGUI() {
     DrawLevelTexts();
     DrawRewards();
     DrawWaveButtons();
-    ScrollView("Rows", {ListWidth(), ImGui::GetContentRegionAvail().y}, [this] {
-      for (int index = 0; index < editor->count_enemy(); ++index) DrawRow(index);
-    });
+    ScrollView("Rows", {ListWidth(), ImGui::GetContentRegionAvail().y}, [this] { DrawRows(); });
     DrawNotice();
   });
 }
@@ -88,8 +95,9 @@ void MapInterface::DrawChoosers() {
 
     const Rect area{{left, 0}, {left + kChooserWidth, chooser.height(Screen().y)}};
     left += kChooserWidth;
-    if (const std::optional<int> chosen = Choose(chooser.title, chooser.names, area)) {
-      editor->Rows()[chooser.row].*chooser.value = chooser.names[*chosen];
+    const std::vector<std::string>& names = (*editor).*chooser.names;
+    if (const std::optional<int> chosen = Choose(chooser.title, names, area)) {
+      editor->Rows()[chooser.row].*chooser.value = names[*chosen];
       chooser.row = MapEditor::kNone;
     }
   }
@@ -97,7 +105,7 @@ void MapInterface::DrawChoosers() {
 
 void MapInterface::DrawGameTypeChooser() {
   if (!isGameType) return;
-  const std::vector<std::string> names = FirstNames(NamesOf(Game_Type{}), 3);
+  const std::vector<std::string>& names = editor->gameType_str;
   const Rect area{{80, 0}, {155, std::floor(Screen().y / 8)}};
   if (const std::optional<int> chosen = Choose("Type", names, area)) {
     isGameType = false;
@@ -109,7 +117,7 @@ void MapInterface::DrawGameTypeChooser() {
 void MapInterface::DrawFileButtons() {
   const auto at = [](float share) { ImGui::SetCursorPos({std::floor(Screen().x * share), kTop}); };
   at(0.25f);
-  TextField("Level", editor->str_level, Wide(50));
+  IntegerField("Level", editor->str_level, 50);
   at(0.35f);
   if (Button("DisableWay", Wide(80))) editor->onToggleWaypointsAll(false);
   at(0.62f);
@@ -122,19 +130,19 @@ void MapInterface::DrawFileButtons() {
 
 void MapInterface::DrawLevelTexts() {
   ImGui::SetCursorPos({ImGui::GetStyle().WindowPadding.x, kTop});
-  if (ValueButton("Type", editor->str_gameType, Wide(75))) {
+  if (ValueButton("Type", editor->str_gameType, Wide(75), isGameType)) {
     isGameType = true;
     editor->gameType = MapEditor::kNone;
   }
 
   ImGui::SetCursorPosY(kBarHeight + ImGui::GetStyle().WindowPadding.x);
   Line([this] {
-    TextField("Boss no.", editor->str_Boss, Wide(70));
-    TextField("Has boss", editor->str_waveBoss, Wide(80));
-    TextField("Boss x", editor->column_b_str, Wide(80));
-    TextField("Boss y", editor->row_b_str, Wide(80));
+    IntegerField("Boss no.", editor->str_Boss, 70);
+    IntegerField("Has boss", editor->str_waveBoss, 80);
+    DecimalField("Boss x", editor->column_b_str, 80);
+    DecimalField("Boss y", editor->row_b_str, 80);
     TextField("Boss loop", editor->LoopName_b, Wide(100));
-    TextField("Boss speed", editor->speedBoss_str, Wide(100));
+    DecimalField("Boss speed", editor->speedBoss_str, 100);
   });
 }
 
@@ -148,8 +156,8 @@ void MapInterface::DrawRewards() {
   ScrollView("Rewards", {ListWidth(), std::min(needed, Quarter(Screen().y))}, [&] {
     for (size_t index = 0; index < rewards.size(); ++index) {
       Line(fmt::format("Reward {}", index + 1), [&] {
-        TextField("Kind", rewards[index].id_str, Wide(100));
-        TextField("Amount", rewards[index].number_str, Wide(100));
+        IntegerField("Kind", rewards[index].id_str, 100);
+        IntegerField("Amount", rewards[index].number_str, 100);
         TextField("Icon", rewards[index].name_str, Wide(100));
         if (Button("x", Wide(50), Tone::Danger)) rewards.erase(rewards.begin() + index);
       });
@@ -180,10 +188,28 @@ void MapInterface::DrawWaveButtons() {
   });
 }
 
+void MapInterface::DrawRows() {
+  if (!editor->HasWave()) Paragraph(kFirstSteps, skin.muted, ListWidth());
+  for (int index = 0; index < editor->count_enemy(); ++index) DrawRow(index);
+}
+
+std::string MapInterface::PreviewHint(int index) const {
+  const EW& row = editor->Rows()[index];
+  if (row.IsBoss()) return "A boss is not drawn on the field.";
+  if (!row.Start()) return "Give it a Start x and y, then refresh it, to see it on the field.";
+  if (editor->PreviewOf(index) != nullptr) return "";
+  const auto above = std::span(editor->Rows()).first(index);
+  return std::ranges::any_of(above, &EW::IsBoss) ? "Rows below a boss are not drawn on the field."
+                                                 : "It is drawn when the wave is next shown.";
+}
+
 void MapInterface::DrawRow(int index) {
   const std::string name = fmt::format("Enemy {}", index + 1);
   bool deleted = false;
-  Label(name, skin.primary, {200, kHeadingHeight});
+  Line([&] {
+    Label(name, skin.primary, {kNameWidth, kHeadingHeight});
+    Remark(PreviewHint(index), {kHintWidth, kHeadingHeight});
+  });
   Line(name, [&] { DrawCourse(index); });
   Line(name, [&] { deleted = DrawWeapons(index); });
   Line(name, [&] { DrawRowButtons(index); });
@@ -195,28 +221,28 @@ void MapInterface::DrawCourse(int index) {
   EW& row = editor->Rows()[index];
   TextField("Sprite", row.sprite_str, Wide(50));
   ChooserButton(kEnemy, index, 75);
-  TextField("Amount", row.number_str, Wide(75));
-  TextField("Delay", row.delay_str, Wide(50));
-  TextField("Spacing", row.timing_str, Wide(75));
+  IntegerField("Amount", row.number_str, 75);
+  DecimalField("Delay", row.delay_str, 50);
+  DecimalField("Spacing", row.timing_str, 75);
   ChooserButton(kPathKind, index, 50);
   ChooserButton(kPath, index, 80);
-  TextField("Path speed", row.path_str, Wide(80));
+  DecimalField("Path speed", row.path_str, 80);
   ChooserButton(kLoop, index, 75);
-  TextField("Loop speed", row.loop_str, Wide(75));
+  DecimalField("Loop speed", row.loop_str, 75);
 }
 
 bool MapInterface::DrawWeapons(int index) {
   EW& row = editor->Rows()[index];
   ChooserButton(kBullet, index, 75);
-  TextField("Shot speed", row.bulletSpeed_str, Wide(75));
-  TextField("Start x", row.column_str, Wide(100));
-  TextField("Start y", row.row_str, Wide(100));
+  DecimalField("Shot speed", row.bulletSpeed_str, 75);
+  DecimalField("Start x", row.column_str, 100);
+  DecimalField("Start y", row.row_str, 100);
   if (Button("Add Bullet Way", Wide(100))) row.bws.emplace_back();
   for (size_t way = 0; way < row.bws.size(); ++way) {
     Scope(fmt::format("Way {}", way + 1), [&] {
-      TextField("Shot", row.bws[way].id_str, Wide(50));
-      TextField("Chance", row.bws[way].percent_str, Wide(50));
-      TextField("Pause", row.bws[way].timeDelay_str, Wide(50));
+      IntegerField("Shot", row.bws[way].id_str, 50);
+      IntegerField("Chance", row.bws[way].percent_str, 50);
+      DecimalField("Pause", row.bws[way].timeDelay_str, 50);
       if (Button("X", Wide(50), Tone::Danger)) row.bws.erase(row.bws.begin() + way);
     });
   }
@@ -233,9 +259,18 @@ void MapInterface::DrawRowButtons(int index) {
 
 void MapInterface::ChooserButton(Choice choice, int index, float width) {
   Chooser& chooser = choosers_[choice];
-  if (!ValueButton(chooser.title, editor->Rows()[index].*chooser.value, Wide(width))) return;
+  const std::string& value = editor->Rows()[index].*chooser.value;
+  if (!ValueButton(chooser.title, value, Wide(width), chooser.row == index)) return;
   chooser.wave = editor->currentWave;
   chooser.row = index;
+}
+
+void MapInterface::IntegerField(const std::string& title, std::string& text, float width) {
+  TextField(title, text, Wide(width), /*dimmed=*/!ReadInteger(text));
+}
+
+void MapInterface::DecimalField(const std::string& title, std::string& text, float width) {
+  TextField(title, text, Wide(width), /*dimmed=*/!ReadDecimal(text));
 }
 
 void MapInterface::DrawNotice() {

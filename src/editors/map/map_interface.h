@@ -27,7 +27,7 @@ class MapInterface : public ImmediateGui {
   struct Chooser {
     std::string title;
     std::string EW::*value;
-    std::vector<std::string> names;
+    const std::vector<std::string> MapEditor::*names;
     float (*height)(float screenHeight);
     int wave = MapEditor::kNone;
     int row = MapEditor::kNone;
@@ -44,12 +44,18 @@ class MapInterface : public ImmediateGui {
   void DrawLevelTexts();
   void DrawRewards();
   void DrawWaveButtons();
+  void DrawRows();
   void DrawRow(int index);
+  // Why the row is not on the field; empty if it is.
+  std::string PreviewHint(int index) const;
   void DrawCourse(int index);
   // True if the row is to be deleted.
   bool DrawWeapons(int index);
   void DrawRowButtons(int index);
   void ChooserButton(Choice choice, int index, float width);
+  // Their texts are dimmed until they read as such a number, since the default is saved till then.
+  void IntegerField(const std::string& title, std::string& text, float width);
+  void DecimalField(const std::string& title, std::string& text, float width);
   void DrawNotice();
 
   // field_guide.cpp

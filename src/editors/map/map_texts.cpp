@@ -3,35 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+
+#include "editors/number_text.h"
 
 namespace ember::MapEditorContent {
-namespace {
 
-template <class Number>
-std::optional<Number> ReadNumber(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+std::optional<int> ReadInteger(std::string_view text) { return NumberIn<int>(text); }
 
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
-  return number;
-}
-
-}  // namespace
-
-std::optional<int> ReadInteger(std::string_view text) { return ReadNumber<int>(text); }
-
-std::optional<float> ReadDecimal(std::string_view text) { return ReadNumber<float>(text); }
+std::optional<float> ReadDecimal(std::string_view text) { return NumberIn<float>(text); }
 
 // Rounds the number as it was typed, halves away from zero, and not the binary fraction next to it.
 std::string TwoDecimals(float value) {
   constexpr double kPastTheHalf = 1 + 1e-12;
-  const double typed = ReadNumber<double>(ShortDecimal(value)).value_or(0);
+  const double typed = NumberIn<double>(ShortDecimal(value)).value_or(0);
   return fmt::format("{:.2f}", typed * kPastTheHalf);
 }
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "editors/waves/number_text.h"
+#include "editors/number_text.h"
 
 namespace ember {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "battle/field/ui_controller.h"
 #include "data/state/constants.h"
+#include "editors/number_text.h"
 #include "editors/waves/editor_collection_unit.h"
 #include "editors/waves/wave_pattern_editor.h"
 #include "engine/core/log.h"
@@ -121,8 +122,7 @@ void EditorSpawnField::Pick(const std::string& key) {
 
 void EditorSpawnField::Select(const std::string& key) {
   EditorUnit& unit = *listUnits.at(key);
-  editPointers[key] =
-      ObjectPool::Spawn(kMarkerTemplate, spawnField->object, TilePosition(unit.AxisX, unit.AxisY));
+  editPointers[key] = ObjectPool::Spawn(kMarkerTemplate, spawnField->object, GetVectorFromKey(key));
   SelectedUnits.emplace_back(unit);
   if (SelectedUnits.size() == 1) WavePatternEditor::Instance->OnEditUnitSelected(unit);
 }
@@ -136,7 +136,9 @@ void EditorSpawnField::Deselect(const std::string& key) {
 
 void EditorSpawnField::SelectAll() {
   for (const auto& [key, unit] : listUnits) {
-    if (!editPointers.contains(key)) Select(key);
+    if (editPointers.contains(key)) continue;
+    Log("{}", key);
+    Select(key);
   }
 }
 
@@ -154,14 +156,16 @@ std::vector<EditorUnit*> EditorSpawnField::GetUnits() const {
 void EditorSpawnField::SpawnTileUnit(XMLUnit xmlData, const EditorCollectionUnit* editorData) {
   const Vec2 tile = TilePosition(xmlData.AxisX, xmlData.AxisY);
   const std::string key = GetKeyFromVector(tile);
-  if (editorData == nullptr || listUnits.contains(key)) {
+  if (editorData == nullptr) {
     return LogFailure("The unit \"{}\" on the tile {} is left out", xmlData.SpawnName, key);
   }
   const Vec2 world = SpawnPosToWorld(tile);
   xmlData.X = world.x;
   xmlData.Y = world.y;
-  listUnits[key] = ObjectPool::Spawn<EditorUnit>(EditorUnit::kTemplate, spawnField->object);
-  listUnits[key]->SetUp(*editorData, xmlData, TintAt(world));
+  Ref<EditorUnit>& unit = listUnits[key];
+  if (unit) LogFailure("The tile {} is taken twice, and keeps its later unit", key);
+  if (!unit) unit = ObjectPool::Spawn<EditorUnit>(EditorUnit::kTemplate, spawnField->object);
+  unit->SetUp(*editorData, xmlData, TintAt(world));
 }
 
 void EditorSpawnField::ClearMap() {
@@ -215,6 +219,12 @@ bool EditorSpawnField::IsOutOfScreen(Vec2 worldPos) { return worldPos.y > Consta
 std::string EditorSpawnField::GetKeyFromVector(Vec2 position) {
   const glm::vec<2, int64_t> whole = glm::floor(position + 0.5f);
   return fmt::format("{},{}", whole.x, whole.y);
+}
+
+Vec2 EditorSpawnField::GetVectorFromKey(std::string_view key) {
+  const size_t comma = key.find(',');
+  return {NumberIn<float>(key.substr(0, comma)).value_or(0),
+          NumberIn<float>(key.substr(comma + 1)).value_or(0)};
 }
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "editors/battle_screen.h"
 #include "editors/waves/editor_unit.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
@@ -20,8 +21,6 @@ class EditorSpawnField : public Component, public PressHandler {
   static constexpr std::string_view kMovePointTemplate = "EditorMovePoint";
   // A grid may claim any size, but no more than this is laid out along a side.
   static constexpr int kMostTiles = 1000;
-  // The battle screen of an upright phone, in the world.
-  static inline const Rect kBattleScreen = Rect::Around(Vec2(0), {10.125f, 18});
 
   static inline Ref<EditorSpawnField> Instance;
 
@@ -49,7 +48,7 @@ class EditorSpawnField : public Component, public PressHandler {
   void OnEditToggled();
 
   std::vector<EditorUnit*> GetUnits() const;
-  // Skips a unit that has no palette entry, or whose tile is taken.
+  // Skips a unit that has no palette entry. Of two on one tile, the later stays.
   void SpawnTileUnit(XMLUnit xmlData, const EditorCollectionUnit* editorData);
   void ClearMap();
 
@@ -63,7 +62,9 @@ class EditorSpawnField : public Component, public PressHandler {
   Vec2 SpawnPosToWorld(Vec2 position) const;
   Vec2 WorldToSpawnPos(Vec2 worldPos) const;
   static bool IsOutOfScreen(Vec2 worldPos);
+  // The key of the position (-25, 75) is "-25,75".
   static std::string GetKeyFromVector(Vec2 position);
+  static Vec2 GetVectorFromKey(std::string_view key);
 
  private:
   // False, and the pointer stays, when the mouse is beside the grid.

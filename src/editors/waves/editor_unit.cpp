@@ -133,7 +133,7 @@ void EditorUnit::PreviewMove(const PathAsset& path) {
 }
 
 // The pattern keeps its start, and the rest is raised or lowered to the height of the tile.
-void EditorUnit::MoveWithSquadPath(std::vector<Vec2> pathPoints) {
+void EditorUnit::MoveWithSquadPath(std::vector<Vec2> pathPoints, std::function<void()> callback) {
   EditorSpawnField& grid = *EditorSpawnField::Instance;
   const Vec2 tile = object->LocalPosition();
   const float offset = grid.WorldToSpawnPos(pathPoints.back()).y - tile.y;
@@ -143,12 +143,15 @@ void EditorUnit::MoveWithSquadPath(std::vector<Vec2> pathPoints) {
   }
   pathPoints.back() = tile;
   object->SetLocalPosition(pathPoints.front());
-  Paced(TweenLocalAlong(*object, pathPoints, MovePath->duration, MovePath->pathType));
+  const Tween flight =
+      Paced(TweenLocalAlong(*object, pathPoints, MovePath->duration, MovePath->pathType));
+  // A lone point is the tile itself. Taken as an offset, it would send the unit away.
+  if (pathPoints.size() == 1) flight.Relative(false);
+  if (callback) flight.OnComplete(*this, std::move(callback));
 }
 
 void EditorUnit::MoveOutAndBack() {
   Paced(TweenAlong(*object, MovePath->wps, MovePath->duration, MovePath->pathType))
-      .Relative(MovePath->relative)
       .OnComplete(*this, [this, squadPos = Position()] {
         TweenMove(*object, squadPos, Data.MoveSpeed).SpeedBased();
       });
@@ -156,8 +159,7 @@ void EditorUnit::MoveOutAndBack() {
 
 void EditorUnit::MoveOut() {
   if (!MovePath->relative) SetPosition(MovePath->wps.front());
-  Paced(TweenAlong(*object, MovePath->wps, MovePath->duration, MovePath->pathType))
-      .Relative(MovePath->relative);
+  Paced(TweenAlong(*object, MovePath->wps, MovePath->duration, MovePath->pathType));
 }
 
 void EditorUnit::Sink() {
@@ -169,7 +171,10 @@ void EditorUnit::Sink() {
 }
 
 Tween EditorUnit::Paced(Tween flight) const {
-  return flight.Ease(MovePath->easeType).Loops(MovePath->loops).Delay(Data.MoveDelay);
+  return flight.Ease(MovePath->easeType)
+      .Relative(MovePath->relative)
+      .Loops(MovePath->loops)
+      .Delay(Data.MoveDelay);
 }
 
 }  // namespace ember

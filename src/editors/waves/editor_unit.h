@@ -2,6 +2,7 @@
 // it will move and fire.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "data/records/base_unit_data.h"
@@ -56,7 +57,7 @@ class EditorUnit : public Component {
   void DropWeapon(const std::string& name);
   void Load(BulletPattern& weapon, float cooldown) const;
 
-  void MoveWithSquadPath(std::vector<Vec2> pathPoints);
+  void MoveWithSquadPath(std::vector<Vec2> pathPoints, std::function<void()> callback = {});
   void MoveOutAndBack();
   void MoveOut();
   void Sink();

@@ -33,7 +33,7 @@ void GridCamera::LateUpdate() {
   if (grid->ActiveAndEnabled()) {
     Frame(grid->spawnField->Position(), *scroll->content->object);
   } else {
-    Frame(EditorSpawnField::kBattleScreen.Centre(), *scroll->object);
+    Frame(kBattleScreen.Centre(), *scroll->object);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "data/state/global.h"
-#include "editors/waves/number_text.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "screens/pages/ui_server.h"
@@ -13,8 +12,6 @@
 
 namespace ember {
 namespace {
-
-constexpr Color kNotANumber = Color::Hex(0xff6b6b);
 
 // False, and nothing changes, if there is no such option.
 bool Choose(Dropdown& chooser, const std::string& option) {
@@ -58,91 +55,6 @@ void WavePatternEditor::Start() {
   StartRoutine(CoLoadLevelData());
 }
 
-// Shows the value, and from then on stores each number that the input comes to hold.
-template <class Number>
-void WavePatternEditor::Bind(InputField& input, Number& value, std::function<void()> then) {
-  Show(input, value);
-  Text& label = *input.label;
-  input.onValueChanged.Add(*this, [&value, &label, usual = label.color,
-                                   then = std::move(then)](const std::string& text) {
-    const std::optional<Number> number = NumberIn<Number>(text);
-    label.color = number ? usual : kNotANumber;
-    if (!number) return;
-    value = *number;
-    if (then) then();
-  });
-}
-
-template <class Number>
-void WavePatternEditor::Bind(InputField& input, Number& value, Number BaseUnitData::*field) {
-  Bind(input, value, [this, &value, field] { Apply(field, value); });
-}
-
-void WavePatternEditor::Bind(Dropdown& chooser, std::string& value,
-                             std::string BaseUnitData::*field) {
-  value = chooser.Chosen();
-  chooser.onValueChanged.Add(*this, [this, &chooser, &value, field](int) {
-    value = chooser.Chosen();
-    Apply(field, value);
-  });
-}
-
-template <class Value>
-void WavePatternEditor::Apply(Value BaseUnitData::*field, const Value& value) {
-  CurrentEditorUnit->Data.*field = value;
-  for (EditorUnit* unit : editorSpawnField->SelectedUnits) unit->Data.*field = value;
-}
-
-void WavePatternEditor::BindWaveControls() {
-  Bind(*inpLevel, currentLevel);
-  Bind(*inpWave, currentWave);
-  Bind(*inpWidth, width, [this] { ResizeGrid(); });
-  Bind(*inpHeight, height, [this] { ResizeGrid(); });
-
-  Bind(*inpDropGoal, dropGoal);
-  Bind(*inpDropType, dropType);
-  Bind(*inpDropItem, dropItem);
-  SetDropRules({});
-  ddDropRules->onValueChanged.Add(*this, &WavePatternEditor::OnDropRuleChanged);
-}
-
-void WavePatternEditor::BindUnitControls() {
-  Bind(*ddMovePatterns, currentMovePattern, &BaseUnitData::MovePattern);
-  Bind(*inpDelay, currentMoveDelay, &BaseUnitData::MoveDelay);
-  Bind(*inpMoveSpeed, currentMoveSpeed, &BaseUnitData::MoveSpeed);
-  Bind(*inpDuration, currentMoveDuration, &BaseUnitData::MoveDuration);
-  Bind(*inpFollowType, currentFollowType, &BaseUnitData::FollowType);
-  Bind(*ddBulletPatterns, currentBulletPattern, &BaseUnitData::BulletPattern);
-  Bind(*ddBulletIcons, currentBulletIcon, &BaseUnitData::BulletID);
-  Bind(*inpFireRate, currentFireRate, &BaseUnitData::FireRate);
-  Bind(*inpFireDelay, currentFireDelay, &BaseUnitData::FireDelay);
-  Bind(*inpBulletSpeed, currentBulletSpeed, &BaseUnitData::BulletSpeed);
-  Bind(*inpHP, hp, &BaseUnitData::HP);
-  Bind(*inpPoint, point, &BaseUnitData::Point);
-
-  ddSquadState->SetOptions({"Out", "In", "OutIn"});
-  ddSquadState->SetValue(static_cast<int>(squadState));
-  ddSquadState->onValueChanged.Add(*this, [this](int index) {
-    squadState = static_cast<SquadState>(index);
-    Apply(&BaseUnitData::SquadState, squadState);
-  });
-
-  // The first pattern fires nothing, so it needs no bullet.
-  ddBulletIcons->object->SetActive(false);
-  ddBulletPatterns->onValueChanged.Add(
-      *this, [this](int index) { ddBulletIcons->object->SetActive(index != 0); });
-}
-
-void WavePatternEditor::BindMeteorControls() {
-  Bind(*inpMeteorCount, meteorSpawnCount);
-  Bind(*inpMeteorDuration, meteorDuration);
-  Bind(*inpMeteorSpeed, meteorSpeed);
-  Bind(*inpMeteorHPBase, meteorHPBase);
-  ddMeteorStart->SetOptions({"Top", "Left", "Right"});
-  ddMeteorStart->onValueChanged.Add(*this, [this](int index) { meteorStart = index; });
-  tgMeteor->onValueChanged.Add(*this, &WavePatternEditor::OnMeteorChanged);
-}
-
 void WavePatternEditor::LoadPatterns() {
   std::vector<std::string> paths, patterns, bullets;
   for (const PathAsset& path : LoadPathAssets("MovePatterns")) {
@@ -160,6 +72,11 @@ void WavePatternEditor::LoadPatterns() {
   ddMovePatterns->SetOptions(std::move(paths));
   ddBulletPatterns->SetOptions(std::move(patterns));
   ddBulletIcons->SetOptions(std::move(bullets));
+
+  currentMovePattern = ddMovePatterns->Chosen();
+  currentBulletPattern = ddBulletPatterns->Chosen();
+  currentBulletIcon = ddBulletIcons->Chosen();
+  ddBulletIcons->object->SetActive(false);
 }
 
 void WavePatternEditor::LoadUnitData() {
@@ -173,7 +90,9 @@ void WavePatternEditor::LoadUnitData() {
   StartRoutine(CoResetScrollRects());
 }
 
-void WavePatternEditor::ResizeGrid() {
+void WavePatternEditor::ResizeGrid(int newWidth, int newHeight) {
+  width = newWidth;
+  height = newHeight;
   editorSpawnField->SetUp(tileSize, width, height);
   StartRoutine(CoResetScrollRects());
 }
@@ -235,7 +154,7 @@ void WavePatternEditor::OnEditUnitSelected(const EditorUnit& unit) {
   const BaseUnitData& data = unit.Data;
   Choose(*ddMovePatterns, data.MovePattern);
   Choose(*ddBulletPatterns, data.BulletPattern);
-  if (!Choose(*ddBulletIcons, data.BulletID)) Apply(&BaseUnitData::BulletID, currentBulletIcon);
+  if (!Choose(*ddBulletIcons, data.BulletID)) OnBulletIconChanged(ddBulletIcons->Value());
   Show(*inpFireRate, data.FireRate);
   Show(*inpFireDelay, data.FireDelay);
   Show(*inpBulletSpeed, data.BulletSpeed);
@@ -281,7 +200,6 @@ void WavePatternEditor::OnPreviewBullet() {
 void WavePatternEditor::OnPreviewCurrentMove() {
   const auto path = movePatterns.find(currentMovePattern);
   if (path == movePatterns.end()) return;
-  editorSpawnField->ClearMovePoints();
   for (EditorUnit* unit : editorSpawnField->SelectedUnits) unit->PreviewMove(path->second);
 }
 

@@ -72,22 +72,48 @@ class WavePatternEditor : public Component {
   void OnTestLevel();
 
  private:
-  // wave_pattern_editor.cpp: the controls and the keys.
+  static void Show(InputField& input, auto number) { input.SetValue(fmt::format("{}", number)); }
+
+  // wave_pattern_editor_controls.cpp: what each input and chooser does.
   void BindWaveControls();
   void BindUnitControls();
   void BindMeteorControls();
   template <class Number>
-  void Bind(InputField& input, Number& value, std::function<void()> then = {});
-  template <class Number>
-  void Bind(InputField& input, Number& value, Number BaseUnitData::*field);
-  void Bind(Dropdown& chooser, std::string& value, std::string BaseUnitData::*field);
+  void Bind(InputField& input, Number shown, void (WavePatternEditor::*handler)(Number));
   template <class Value>
-  void Apply(Value BaseUnitData::*field, const Value& value);
-  static void Show(InputField& input, auto number) { input.SetValue(fmt::format("{}", number)); }
+  void Apply(Value& current, Value BaseUnitData::*field, const Value& value);
 
+  void OnLevelSelected(int value) { currentLevel = value; }
+  void OnWaveSelected(int value) { currentWave = value; }
+  void OnWidthChanged(int value) { ResizeGrid(value, height); }
+  void OnHeightChanged(int value) { ResizeGrid(width, value); }
+  void OnDropGoalChanged(int value) { dropGoal = value; }
+  void OnDropTypeChanged(int value) { dropType = value; }
+  void OnDropItemChanged(int value) { dropItem = value; }
+  void OnMeteorStartChanged(int index) { meteorStart = index; }
+  void OnMeteorCountChanged(int value) { meteorSpawnCount = value; }
+  void OnMeteorDurationChanged(float value) { meteorDuration = value; }
+  void OnMeteorSpeedChanged(float value) { meteorSpeed = value; }
+  void OnMeteorHPBaseChanged(float value) { meteorHPBase = value; }
+
+  void OnMovePatternChanged(int index);
+  void OnBulletChanged(int index);
+  void OnBulletIconChanged(int index);
+  void OnSquadStateChanged(int index);
+  void OnFireRateChanged(float value);
+  void OnFireDelayChanged(float value);
+  void OnBulletSpeedChanged(float value);
+  void OnHPChanged(float value);
+  void OnPointChanged(int value);
+  void OnDelayChanged(float value);
+  void OnMoveSpeedChanged(float value);
+  void OnMoveDurationChanged(float value);
+  void OnFollowTypeChanged(int value);
+
+  // wave_pattern_editor.cpp: the start, the palette and the keys.
   void LoadPatterns();
   void LoadUnitData();
-  void ResizeGrid();
+  void ResizeGrid(int newWidth, int newHeight);
   Routine CoResetScrollRects();
   void ReadKeys();
   void ShowSelection();

@@ -18,7 +18,7 @@ int SideOf(MeteorOrigin origin) {
 }
 
 Vec2 EntryPoint(int side) {
-  const Rect& screen = EditorSpawnField::kBattleScreen;
+  const Rect& screen = kBattleScreen;
   const Vec2 beyond = screen.max + kEntryMargin;
   const Vec2 within = screen.max - screen.Size() * GameRandom().Value();
   return side != 0 ? Vec2(beyond.x * static_cast<float>(side), within.y) : Vec2(within.x, beyond.y);

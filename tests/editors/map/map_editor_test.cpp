@@ -9,6 +9,7 @@
 #include "battle/game_controller.h"
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
+#include "editors/copied_assets.h"
 #include "editors/map/data_map.h"
 #include "engine/core/world.h"
 #include "engine/host/screenshot.h"
@@ -23,13 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
-
-// The editor writes into the assets, so it gets a copy of its own.
-struct CopiedAssets {
-  CopiedAssets() { fs::copy(DefaultAssetsFolder(), assets.Path(), fs::copy_options::recursive); }
-
-  TemporaryFolder assets;
-};
 
 class MapEditorTest : protected CopiedAssets, public GameTest {
  protected:
@@ -238,6 +232,7 @@ TEST_F(MapEditorTest, EachRowShowsItsOwnPathAndLoopUpToTheFirstBoss) {
 
   editor.ShowWave(0);
   EXPECT_EQ(editor.pathInstances.size(), 2u);
+  PLAY("see Give it a Start x and y");
   const Vec2 onTheLine = [&] {
     driver.Step();
     return Camera::Main()->WorldToScreen(editor.PreviewOf(0)->GetDivededPoints(1)[5]);

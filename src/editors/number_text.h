@@ -1,4 +1,4 @@
-// Numbers as people type them, and as wave files list them.
+// Numbers as people type them, and as the editors' files list them.
 #pragma once
 
 #include <charconv>
@@ -13,6 +13,8 @@ template <class Number>
 std::optional<Number> NumberIn(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+
   Number number{};
   const char* const end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
