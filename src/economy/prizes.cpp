@@ -1,6 +1,7 @@
 #include "economy/prizes.h"
 
 #include "data/records/player_data.h"
+#include "data/saves/gem_deposit.h"
 #include "data/shared/common.h"
 #include "screens/hub/main_ui_controller.h"
 
@@ -16,6 +17,7 @@ bool IsGrantable(const RewardInfo& prize) {
 }
 
 void GrantPrize(const RewardInfo& prize) {
+  GemDeposit::Get().gems = 0;
   if (IsEquipment(prize)) {
     Common::RandomEquip(prize);
   } else {
@@ -23,7 +25,10 @@ void GrantPrize(const RewardInfo& prize) {
   }
 }
 
-void TakeGems(int gems) { Common::Reward({.id = RewardKind::Gems, .number = -gems}, false); }
+void TakeGems(int gems) {
+  GemDeposit::Get().gems += gems;
+  Common::Reward({.id = RewardKind::Gems, .number = -gems}, false);
+}
 
 std::string AmountCaption(const RewardInfo& prize) {
   if (IsEquipment(prize)) return "Gear";

@@ -18,6 +18,8 @@ inline bool IsEquipment(const RewardInfo& prize) { return prize.id >= RewardKind
 bool IsGrantable(const RewardInfo& prize);
 // Equipment is drawn at random, in the class that the prize names.
 void GrantPrize(const RewardInfo& prize);
+// Takes the price of the next GrantPrize. The gems leave the saved record in the very write that
+// brings the prize into it.
 void TakeGems(int gems);
 
 // The caption under a prize's icon: "1,500", "x3" or "Gear".

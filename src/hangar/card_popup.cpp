@@ -38,9 +38,9 @@ std::string CardText(int index, std::string_view what) {
 
 // What the card's next research will bring.
 float NextPercent(int index) {
-  float percent = lsBase[index];
-  for (int level = 1; level < Player().Tech_Level[index]; ++level) percent += lsBaseUp[index];
-  return percent;
+  float steps = 0;
+  for (int level = 1; level < Player().Tech_Level[index]; ++level) steps += lsBaseUp[index];
+  return lsBase[index] + steps;
 }
 
 void SetUpgradeCard(int index) {
@@ -106,7 +106,8 @@ void CardPopup::SetInfo(int index) {
   const float bonus = Player().Tech_Player[index];
   card.levelTxt->text = fmt::format("{} {} {}%", Global::Instance->currentLanguage.Level,
                                     Player().Tech_Level[index], FloatText(NextPercent(index)));
-  card.bonusTxt->text = IsUnlocked(index) ? fmt::format("Now +{}%", FloatText(bonus)) : "";
+  card.bonusTxt->text =
+      IsUnlocked(index) ? fmt::format("Now {:.4g}%, next {:.4g}%", bonus, NextPercent(index)) : "";
   card.progress->object->Parent()->SetActive(running);
   ShowIdle(*card.gem, !running);
   // The countdown writes these.
@@ -167,12 +168,13 @@ void CardPopup::OnButtonGem(int index) {
     return ShowNotice("Your gems are not enough ! Do you want to buy some ?");
   }
   timeCurrent = 0;
+  // Should the game end before the countdown's next step, the research is over all the same. This
+  // is saved before the payment, so that the gems never go for nothing.
+  Progress().CardResearchTime = Now().AddSeconds(-ResearchTime(index) - 1.0);
+  DataController::Instance->SaveLocalGameData();
   Player().TotalDiamond -= gemPrice;
   kSetPlayerInfoUI.Post();
   DataController::Instance->SaveLocal();
-  // Should the menu be left before the countdown's next step, the research is over all the same.
-  Progress().CardResearchTime = Now().AddSeconds(-ResearchTime(index) - 1.0);
-  DataController::Instance->SaveLocalGameData();
 }
 
 void CardPopup::Save() {

@@ -21,7 +21,7 @@ struct CardItem {
   Ref<Text> infoTxt;          // The name.
   Ref<Text> levelTxt;
   Ref<Text> upgradeTxt;  // The description, or what unlocks it.
-  Ref<Text> bonusTxt;    // The bonus in force.
+  Ref<Text> bonusTxt;    // The bonus in force, and the next.
   Ref<Object> padlock;
   Ref<Image> progress;
   Ref<UIButtonSimple> research, gem;

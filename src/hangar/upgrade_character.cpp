@@ -15,7 +15,6 @@
 #include "hangar/upgrade_tally.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/reward_popup.h"
-#include "screens/hub/main_ui_controller.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -68,7 +67,7 @@ void UpgradeCharacter::OnClickSelectedShip(int IDShip) {
   CountTap(IDShip);
   UnlockIfEarned(IDShip);
 
-  ShowOnly(lsAvataChar, IDShip);
+  CheckSpriteCharacter(IDShip);
   SetDataForCharacter(IDShip);
   CheckShipSelected(IDShip);
   ShowEvolution(IDShip);
@@ -95,12 +94,11 @@ void UpgradeCharacter::UnlockIfEarned(int ship) {
 void UpgradeCharacter::SetDataForCharacter(int numList) {
   const BaseCharacterData ship = ShipRecord(numList);
   const int level = LevelOf(numList);
-  LevelMax = LevelCap(Player().PlayerClass[numList]);
+  CheckLevelMaxOfClass(Player().PlayerClass[numList]);
 
   NameCharacter->text = ShipName(numList);
   ClassCharacter->text = ship.Class;
   LevelCharacter->text = std::to_string(level);
-  LevelMaxCharacter->text = std::to_string(LevelMax);
   AtkCharacter->text = std::to_string(ship.Atk_Base);
   AtkUpCharacter->text = fmt::format("(+{})", ship.Atk_Lvlup);
   HPCharacter->text = std::to_string(ship.HP_Base);
@@ -112,10 +110,15 @@ void UpgradeCharacter::SetDataForCharacter(int numList) {
   ShowStat(*hpBar, ship.HP_Base, best.hitPoints);
   ShowStat(*aspBar, 1 / ship.FireRate, kBestVolleysPerSecond);
 
-  goldPriceTxt->text = MainUIController::GetFriendlyNumber(PriceOfLevel(level, PayWith::Earnings));
-  gemPriceTxt->text = MainUIController::GetFriendlyNumber(PriceOfLevel(level, PayWith::Gems));
+  goldPriceTxt->text = std::to_string(PriceOfLevel(level, PayWith::Earnings));
+  gemPriceTxt->text = std::to_string(PriceOfLevel(level, PayWith::Gems));
   btnUpgradeGold->object->SetActive(numList == indexOfClick);
   btnUpgradeGem->object->SetActive(numList == indexOfClick);
+}
+
+void UpgradeCharacter::CheckLevelMaxOfClass(CharacterClass shipClass) {
+  LevelMax = LevelCap(shipClass);
+  LevelMaxCharacter->text = std::to_string(LevelMax);
 }
 
 void UpgradeCharacter::CheckShipSelected(int index) {

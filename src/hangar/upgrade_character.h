@@ -46,6 +46,8 @@ class UpgradeCharacter : public Component {
   void SetUp();
   void RefreshSkins();
   void OnClickSelectedShip(int IDShip);
+  // A tap on the large picture counts as one on its entry.
+  void OnClickShownShip() { OnClickSelectedShip(indexOfBtn); }
   void OnClickUpgrade(PayWith payment);
   void OnClickButtonBuy();
   void OnButtonYes();
@@ -58,6 +60,8 @@ class UpgradeCharacter : public Component {
   void CountTap(int ship);
   void UnlockIfEarned(int ship);
   void SetDataForCharacter(int numList);
+  void CheckLevelMaxOfClass(CharacterClass shipClass);
+  void CheckSpriteCharacter(int ship) { ShowOnly(lsAvataChar, ship); }
   void CheckShipSelected(int index);
   void ShowEvolution(int ship);
   void ShowOffer(int ship);

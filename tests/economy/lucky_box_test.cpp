@@ -1,8 +1,10 @@
 #include <map>
 
+#include "data/saves/save_file.h"
 #include "economy/economy_test.h"
 #include "economy/lucky_box/reward_controller.h"
 #include "economy/prizes.h"
+#include "support/killed_game.h"
 
 namespace ember {
 namespace {
@@ -71,6 +73,40 @@ TEST_F(LuckyBoxTest, ABoxPaysOnceHoweverAndWheneverItsOpeningEnds) {
       ASSERT_EQ(Player().TotalDiamond, 85);
     }
   }
+}
+
+TEST_F(LuckyBoxTest, AKilledGameKeepsEitherTheGemsOrThePrize) {
+  RigBoxesWithGold();
+  for (const auto& [moment, gems, gold] :
+       {std::tuple{0.1f, 100, 0}, {1.7f, 100, 0}, {3.0f, 85, 700}}) {
+    SCOPED_TRACE(moment);
+    const TemporaryFolder home;
+    PlayAndKill(home.Path(),
+                fmt::format("set Player.TotalDiamond 100\n tap Lucky Box\n tap Open for 15\n"
+                            "expect Player.TotalDiamond == 85\n wait {}",
+                            moment),
+                assets.Path());
+    PlayerData saved;
+    ASSERT_TRUE(ReadSave(home.Path() / DataController::kPlayerFile, saved));
+    EXPECT_EQ(saved.TotalDiamond, gems);
+    EXPECT_EQ(saved.TotalCoin, gold);
+  }
+}
+
+TEST_F(LuckyBoxTest, AVideoPaysOnePrizeOfTheFirstBoxAndTakesNothing) {
+  RigBoxesWithGold();
+  WriteTable("Gacha2", R"({"listGiftReward": [{"id": 1, "number": 1, "Rate": 100}]})");
+  PLAY(R"(restart
+          set Player.TotalDiamond 0
+          tap Lucky Box
+          tap Free
+          tap Watch a video
+          await 15 REWARD
+          tap OK
+          wait 5
+          restart
+          expect Player.TotalCoin == 700
+          expect Player.TotalDiamond == 0)");
 }
 
 TEST_F(LuckyBoxTest, ASecondBoxDoesNotTakeThePlaceOfTheFirst) {

@@ -16,6 +16,13 @@ class Cards : public HangarTest {
     driver.Restart(Engine::Get().Clock().Now().AddSeconds(seconds));
     PLAY("wait 0.5\n tap Cards\n wait 0.6");
   }
+
+  void ExpectHullBonus(float percent) {
+    InNextBattleAndAfterRestart([percent] {
+      EXPECT_FLOAT_EQ(ShipInBattle().Data.HP,
+                      Player().currentAircraft.HP_Base * (1 + percent / 100));
+    });
+  }
 };
 
 TEST_F(Cards, OneResearchRunsAtATimeAndItsBonusReachesTheBattle) {
@@ -38,32 +45,34 @@ TEST_F(Cards, OneResearchRunsAtATimeAndItsBonusReachesTheBattle) {
           see Your teach is done !!!
           tap OK
           see Level 2 26%)");
-  RestartIntoBattle();
-  EXPECT_EQ(ShipInBattle().Data.HP, Player().currentAircraft.HP_Base * 1.25f);
+  ExpectHullBonus(25);
   EXPECT_EQ(Player().Tech_Level[tech::kHitPoints], 2);
 }
 
 TEST_F(Cards, GemsFinishAResearchAndArePaidOnce) {
   PLAY(R"(set Player.TotalDiamond 2
-          tap Research 1
-          tap Finish 1
+          tap Research 4
+          tap Finish 4
           see Your gems are not enough ! Do you want to buy some ?
           tap OK
           set Player.TotalDiamond 10
           tap Finish 2)");
-  CardPopup::Instance->OnButtonGem(0);
-  CardPopup::Instance->OnButtonGem(0);
-  PLAY("wait 1.1\n tap OK\n expect Player.TotalDiamond == 7\n expect Player.Tech_Level.0 == 2");
+  CardPopup::Instance->OnButtonGem(tech::kHitPoints);
+  CardPopup::Instance->OnButtonGem(tech::kHitPoints);
+  PLAY("wait 1.1\n tap OK\n expect Player.TotalDiamond == 7\n expect Player.Tech_Level.3 == 2");
+  ExpectHullBonus(25);
 
   // Leaving before the countdown's next step loses nothing.
-  PLAY("tap Research 1");
-  CardPopup::Instance->OnButtonGem(0);
   ComeBackAfter(0);
-  PLAY("expect Player.TotalDiamond == 0\n expect Player.Tech_Level.0 == 3");
+  PLAY("tap Research 4");
+  CardPopup::Instance->OnButtonGem(tech::kHitPoints);
+  ComeBackAfter(0);
+  PLAY("expect Player.TotalDiamond == 0\n expect Player.Tech_Level.3 == 3");
+  ExpectHullBonus(26);
 }
 
 TEST_F(Cards, AResearchIsRecordedAsItStartsAndKeepsThatStart) {
-  PLAY("tap Research 2\n expect Data.CardIndex == 2");
+  PLAY("tap Research 4\n expect Data.CardIndex == 4");
   const DateTime start = Progress().CardResearchTime;
   PLAY("battle endless 1 easy\n wait 4\n hub");
   ComeBackAfter(60);
@@ -75,9 +84,8 @@ TEST_F(Cards, AResearchIsRecordedAsItStartsAndKeepsThatStart) {
       "see Your teach is done !!!\n tap OK\n tap Hangar\n tap Cards\n wait 1\n expect page == "
       "default");
   ComeBackAfter(600);
-  PLAY(
-      "expect page == default\n expect Player.Tech_Level.1 == 2\n expect Player.Tech_Player.1 == "
-      "25");
+  PLAY("expect page == default\n expect Player.Tech_Level.3 == 2");
+  ExpectHullBonus(25);
 }
 
 TEST(ResearchTimer, RoundsToTheNearestSecond) {

@@ -1,20 +1,26 @@
+#include "data/saves/save_file.h"
 #include "data/shared/common.h"
 #include "data/state/setting_keys.h"
+#include "engine/core/world.h"
+#include "hangar/evolution_character_popup.h"
+#include "hangar/fleet.h"
 #include "hangar/hangar_test.h"
+#include "support/killed_game.h"
 
 namespace ember {
 namespace {
+
+void ExpectFlying(int number, int level, CharacterClass shipClass) {
+  const PlayerAircraft& ship = *UnitController::Instance->SamplePlayer;
+  EXPECT_EQ(ship.object->name, fmt::format("Ship0{}", number));
+  EXPECT_EQ(ship.Data.HP, Common::CharacterData(number - 1, level, shipClass).HP_Base);
+}
 
 class Ships : public HangarTest {
  protected:
   void OpenShips() {
     OpenHangar();
     PLAY("tap Ships\n wait 0.3");
-  }
-
-  static void ExpectFlying(int number, int level, CharacterClass shipClass) {
-    EXPECT_EQ(ShipInBattle().object->name, fmt::format("Ship0{}", number));
-    EXPECT_EQ(ShipInBattle().Data.HP, Common::CharacterData(number - 1, level, shipClass).HP_Base);
   }
 };
 
@@ -36,8 +42,7 @@ TEST_F(Ships, StarsUnlockAShipAndTheSecondTapChoosesIt) {
           wait 0.3
           expect page == default
           see Lancer)");
-  RestartIntoBattle();
-  ExpectFlying(2, 1, CharacterClass::D);
+  InNextBattleAndAfterRestart([] { ExpectFlying(2, 1, CharacterClass::D); });
 }
 
 TEST_F(Ships, APurchaseTakesExactlyItsPriceOrNothing) {
@@ -62,8 +67,7 @@ TEST_F(Ships, APurchaseTakesExactlyItsPriceOrNothing) {
           expect Player.TotalDiamond == 0
           tap Ship 3
           tap Back)");
-  RestartIntoBattle();
-  ExpectFlying(3, 1, CharacterClass::D);
+  InNextBattleAndAfterRestart([] { ExpectFlying(3, 1, CharacterClass::D); });
 }
 
 TEST_F(Ships, LevelsRiseToTheCapAndEvolutionLiftsIt) {
@@ -101,20 +105,23 @@ TEST_F(Ships, LevelsRiseToTheCapAndEvolutionLiftsIt) {
           expect Player.TotalDiamond == 0
           tap Back)");
   EXPECT_EQ(setting::kPlaneUpgradeCount.Get(), (std::vector{3, 0, 0, 0, 0, 0}));
-  RestartIntoBattle();
-  ExpectFlying(1, 41, CharacterClass::C);
+  InNextBattleAndAfterRestart([] { ExpectFlying(1, 41, CharacterClass::C); });
 }
 
 TEST_F(Ships, TheBackKeyAppliesAnEvolutionOnce) {
   Player().AirPlanePiece[0] = 700;
   OpenShips();
   PLAY("tap Evolution\n wait 0.3");
+  const auto& popup = *World::Get().SceneRoot().GetInChildren<EvolutionCharacterPopup>();
+  EXPECT_EQ(popup.affterEvo->maxLevel->text, "50");
+  EXPECT_EQ(popup.affterEvo->name->text, ShipName(0));
   // The second is so late that the animation ends while its page is still fading.
   for (const float delay : {0.5f, 2.1f, 3.0f}) {
     PLAY(fmt::format("tap Evolve\n wait {}\n key Escape\n wait 3", delay));
     PLAY("expect page == EvolutionPopup");
   }
   PLAY("tap Evolve\n see Your plane are max!");
+  EXPECT_EQ(popup.pieceMaxTxt->text, "MAX");
   EXPECT_EQ(Player().PlayerClass[0], CharacterClass::A);
   EXPECT_EQ(Player().AirPlanePiece[0], 100);
 }
@@ -125,15 +132,32 @@ TEST_F(Ships, HoweverATrialEndsThePlayerHasTheirOwnShipBack) {
     OpenShips();
     PLAY("tap Ship 6\n tap Try\n until scene == Game 5\n wait 4");
     ExpectFlying(6, 1, CharacterClass::D);
-    DataController::Instance->SaveLocal();
     PLAY(ending);
     PLAY(R"(wait 0.5
             expect Global.ShipSelected == 1
             expect Global.ShipIDToTry == -1
             expect Player.currentAircraft.Name == ship_1_1
             expect Player.PlayerAircraftLevels.5 == 0)");
+    InNextBattleAndAfterRestart([] { ExpectFlying(1, 1, CharacterClass::D); });
+    PLAY("restart");
   }
-  RestartIntoBattle();
+}
+
+TEST(KilledTrial, LeavesThePlayerTheirOwnShip) {
+  const TemporaryFolder home;
+  PlayAndKill(home.Path(), R"(tap Hangar
+                              tap Ships
+                              tap Ship 6
+                              tap Try
+                              until scene == Game 5
+                              fly 10)");
+  PlayerData saved;
+  ASSERT_TRUE(ReadSave(home.Path() / DataController::kPlayerFile, saved));
+  ASSERT_EQ(saved.currentAircraft.Name, "ship_6_1");
+
+  pilot::Driver driver({.home = home.Path()});
+  PLAY("wait 0.5\n expect Player.currentAircraft.Name == ship_1_1");
+  PLAY("battle endless 1 easy\n wait 1");
   ExpectFlying(1, 1, CharacterClass::D);
 }
 

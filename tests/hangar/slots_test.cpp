@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/tables/level_data_controller.h"
 #include "hangar/hangar_test.h"
 #include "weapons/drones/drones.h"
 #include "weapons/shots/vly_base_shot.h"
@@ -38,8 +39,8 @@ TEST_F(Drones, AreFittedAndReleasedOnBothSidesButNeverTheSameTwice) {
           tap Drone 2
           tap Drone 2
           tap Back)");
-  RestartIntoBattle();
-  EXPECT_THAT(DronesOf(ShipInBattle()), UnorderedElementsAre(OfKind(0), OfKind(1)));
+  InNextBattleAndAfterRestart(
+      [] { EXPECT_THAT(DronesOf(ShipInBattle()), UnorderedElementsAre(OfKind(0), OfKind(1))); });
 
   PLAY("restart");
   OpenHangar();
@@ -47,8 +48,7 @@ TEST_F(Drones, AreFittedAndReleasedOnBothSidesButNeverTheSameTwice) {
     PLAY(side);
     PLAY("tap Tap to remove\n tap Back");
   }
-  RestartIntoBattle();
-  EXPECT_THAT(DronesOf(ShipInBattle()), testing::IsEmpty());
+  InNextBattleAndAfterRestart([] { EXPECT_THAT(DronesOf(ShipInBattle()), testing::IsEmpty()); });
 }
 
 TEST_F(Drones, RiseToLevelThirtyForPiecesOrGems) {
@@ -71,18 +71,18 @@ TEST_F(Drones, RiseToLevelThirtyForPiecesOrGems) {
           set Player.DronePiece 290
           tap Upgrade with pieces
           tap Upgrade with gems
-          see Your drone is max level !
-          restart
-          expect Player.ListDrone.0 == 30
-          expect Player.DronePiece == 0
-          expect Player.TotalDiamond == 0
-          battle campaign 1 easy
-          wait 7)");
-  for (const BaseDrone* drone : DronesOf(ShipInBattle())) {
-    const BaseDroneConfig& row = drone->droneConfig;
-    EXPECT_EQ(drone->weapon->_ShotList[0]._ShotObj->dame, row.base_atk + row.atk_lv_up * 29);
-  }
-  EXPECT_THAT(DronesOf(ShipInBattle()), UnorderedElementsAre(OfKind(0)));
+          see Your drone is max level !)");
+  InNextBattleAndAfterRestart([this] {
+    PLAY(R"(expect Player.ListDrone.0 == 30
+            expect Player.DronePiece == 0
+            expect Player.TotalDiamond == 0
+            wait 6)");
+    for (const BaseDrone* drone : DronesOf(ShipInBattle())) {
+      const BaseDroneConfig& row = drone->droneConfig;
+      EXPECT_EQ(drone->weapon->_ShotList[0]._ShotObj->dame, row.base_atk + row.atk_lv_up * 29);
+    }
+    EXPECT_THAT(DronesOf(ShipInBattle()), UnorderedElementsAre(OfKind(0)));
+  });
 }
 
 TEST_F(Drones, AnEmptySlotOpensWithNothingChosen) {
@@ -104,7 +104,11 @@ TEST_F(Drones, AnEmptySlotOpensWithNothingChosen) {
 }
 
 TEST_F(Equipment, FittedPiecesAddUpInBattleAndTwinSlotsNeverShareOne) {
-  // At class 1: 2 attack and 3 hit points; 12 hit points; 15 hit points.
+  const LevelDataController& tables = *LevelDataController::Instance;
+  const Equip gun = tables.loadedEquipStats.listEquipW[1];
+  const Equip vest = tables.loadedEquipAmorStats.listEquipA[0];
+  const Equip plate = tables.loadedEquipAmorStats.listEquipA[1];
+  // Each class doubles the table's values.
   Player().EquipWeapon = {{.id = 2, .level = 9, .classEquip = 3}};
   Player().EquipAmor = {{.id = 1, .level = 1, .classEquip = 1},
                         {.id = 2, .level = 1, .classEquip = 2}};
@@ -121,22 +125,25 @@ TEST_F(Equipment, FittedPiecesAddUpInBattleAndTwinSlotsNeverShareOne) {
           tap Armour 1
           tap Piece 2
           tap Piece 2
-          tap Back
-          see + 42
-          tap Armour 2
-          tap Piece 1
-          tap Piece 1)");
-  // With the popup still open.
+          tap Back)");
+  PLAY(fmt::format("see + {}", 4 * gun.Hp + 2 * plate.Hp));
+  const auto adding = [](int hull, int attack) {
+    return [=] {
+      EXPECT_EQ(ShipInBattle().Data.HP, Player().currentAircraft.HP_Base + hull);
+      EXPECT_EQ(ShipInBattle().BaseBulletDamage, Player().currentAircraft.Atk_Base + attack);
+    };
+  };
+  InNextBattleAndAfterRestart(adding(4 * gun.Hp + 2 * plate.Hp, 4 * gun.Atk + 2 * plate.Atk));
+
+  // Quitting with the popup still open loses nothing.
+  PLAY("restart\n tap Hangar\n tap Armour 2\n tap Piece 1\n tap Piece 1");
   RestartIntoBattle();
-  const int ownHull = Player().currentAircraft.HP_Base;
-  EXPECT_EQ(ShipInBattle().Data.HP, ownHull + 12 + 30 + 12);
-  EXPECT_EQ(ShipInBattle().BaseBulletDamage, Player().currentAircraft.Atk_Base + 8);
+  EXPECT_EQ(Player().hpTotal, 4 * gun.Hp + 2 * plate.Hp + vest.Hp);
 
   PLAY("restart");
   OpenHangar();
-  PLAY("tap Weapon 1\n tap Piece 1\n tap Piece 1\n key Escape\n expect Player.atkToltal == 0");
-  RestartIntoBattle();
-  EXPECT_EQ(ShipInBattle().Data.HP, ownHull + 30 + 12);
+  PLAY("tap Weapon 1\n tap Piece 1\n tap Piece 1\n key Escape");
+  InNextBattleAndAfterRestart(adding(2 * plate.Hp + vest.Hp, 2 * plate.Atk + vest.Atk));
 }
 
 TEST_F(Equipment, ALongListScrollsAndReopensAtTheFittedPiece) {

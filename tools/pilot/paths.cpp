@@ -63,6 +63,9 @@ std::string ReadPath(std::string_view path) {
 }
 
 void WritePath(std::string_view path, std::string_view value) {
+  if (const auto scale = Parse<double>(value); scale && path == "timescale") {
+    return Time::SetScale(static_cast<float>(*scale));
+  }
   if (path.starts_with(kSettingsPrefix)) {
     return WriteSetting(path.substr(kSettingsPrefix.size()), value);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/saves/gem_deposit.h"
 #include "data/saves/record_repair.h"
 #include "data/saves/save_file.h"
 #include "data/state/global.h"
@@ -127,7 +128,11 @@ Routine DataController::CountTimeOnline() {
 }
 
 void DataController::SavePlayer(Durability durability) {
-  if (loaded_) WriteSave(InDataFolder(kPlayerFile), Player, durability);
+  if (!loaded_) return;
+  const int gemsInHand = Player.TotalDiamond;
+  AddClamped(Player.TotalDiamond, GemDeposit::Get().gems);
+  WriteSave(InDataFolder(kPlayerFile), Player, durability);
+  Player.TotalDiamond = gemsInHand;
 }
 
 void DataController::SaveProgress(Durability durability) {

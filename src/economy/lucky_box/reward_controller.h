@@ -1,5 +1,6 @@
 // The lucky box: a page with two strips of prizes and three boxes, one free after a video and two
 // for gems. A box that was paid for pays exactly once, however its opening is cut short.
+// The payment is saved only together with the prize.
 #pragma once
 
 #include <deque>

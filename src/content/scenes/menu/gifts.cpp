@@ -26,7 +26,8 @@ void AddDayTile(Object& grid) {
 Object& AddTodayLight(Object& parent) {
   Object& light = *AddImage(parent, "frame_highlight", place::FillWithin(-5), theme::kGold).object;
   PulseWhileShown(light);
-  AddSparkles(light, kDayTile, 5);
+  // Clear of the captions above and below.
+  AddSparkles(light, {kDayTile.x, 24}, 3);
   light.SetActive(false);
   return light;
 }

@@ -37,7 +37,7 @@ void AddFootnote(Object& page, const GroupLook& look) {
   Object& room = AddRect(page, "Footnote", place::Fill({.top = kTileSize.y}));
   AddRays(room, place::Centre(Vec2(380), {0, 40}), theme::kCyan.WithAlpha(0.25f));
   AddImage(room, look.showpiece, place::Centre({200, 180}, {0, 40}));
-  AddText(room, look.footnote, place::Centre({420, 60}, {0, -100}), {.size = 22, .outlined = true});
+  AddText(room, look.footnote, place::Centre({490, 60}, {0, -100}), {.size = 22, .outlined = true});
 }
 
 }  // namespace

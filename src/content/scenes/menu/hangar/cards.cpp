@@ -18,7 +18,7 @@ void AddPicture(CardItem& card, Object& row) {
   card.avata = AddImage(frame, "", place::FillWithin(3));
   card.padlock = AddImage(frame, "lock", place::Centre(Vec2(52))).object;
   card.progress = AddBar(frame, place::AcrossBottom(6, 16, 8), "bar_ember");
-  card.bonusTxt = AddText(frame, "", place::AcrossBottom(-28, 26),
+  card.bonusTxt = AddText(frame, "", place::AcrossBottom(-28, 26, -10),
                           {.size = theme::kSmallText, .color = theme::kGood});
 }
 
@@ -61,7 +61,7 @@ void BuildCards(MenuScene& menu) {
 
   AddText(content, "Technology", place::AcrossTop(6, 44),
           {.size = theme::kTitleText, .outlined = true});
-  AddText(content, "Research one card at a time. It carries on while you fly.",
+  AddText(content, "Research a card to win its bonus. It goes on while you fly.",
           place::AcrossTop(48, 26), {.size = 18, .color = theme::kMuted, .bold = false});
   const ScrollWidget list = AddScrollList(content, "Technologies", place::Fill({12, 80, 12, 4}));
   for (int index = 0; index < kTechnologyCount; ++index) {

@@ -22,8 +22,10 @@ void AddRoster(UpgradeCharacter& panel) {
 void AddStage(UpgradeCharacter& panel) {
   Object& root = *panel.object;
   constexpr float kTop = kRosterHeight + 14;
-  Object& showcase = AddShowcase(
-      root, place::Fill({.top = kTop + 70, .bottom = kStatsBottom + StatPanelHeight(3) + 14}), 340);
+  const Placement stage =
+      place::Fill({.top = kTop + 70, .bottom = kStatsBottom + StatPanelHeight(3) + 14});
+  Object& showcase = AddShowcase(root, stage, 340);
+  AddTile(root, "Shown ship", "", stage).OnPress(panel, &UpgradeCharacter::OnClickShownShip);
   panel.lsAvataChar = AddShips(showcase, 2.05f);
   CelebrateOn(panel.onImproved, showcase);
 
