@@ -65,8 +65,8 @@ class Content : public GameTest {
 };
 
 TEST_F(Content, LevelsNameWhatExistsAndUseAllOfIt) {
-  // The bosses' own templates name their way in.
-  std::set<std::string> paths = {"Path26", std::string(UnitController::kNoPath)};
+  // The bosses' templates name their own way in, and "stay" is the wave editor's.
+  std::set<std::string> paths = {"Path26", "stay", std::string(UnitController::kNoPath)};
   std::set<int> kinds, shots;
   ForEachGroup([&](const EnemyTypes& group) {
     EXPECT_TRUE(FindSprite(group.IdSprite)) << group.IdSprite;
