@@ -11,7 +11,9 @@ Image& AddBarImage(Object& bar, std::string_view sprite, float width, int order)
   auto& image = bar.AddChild(std::string(sprite)).Add<Image>();
   image.sprite = GetSprite(sprite);
   image.sortingOrder = order;
-  RectOf(*image.object).SetSize(image.sprite->size * Vec2(width, 1));
+  image.SetNativeSize();
+  RectTransform& rect = RectOf(*image.object);
+  rect.SetSize(rect.Size() * Vec2(width, 1));
   return image;
 }
 

@@ -21,7 +21,9 @@ constexpr int kWakeOrder = orders::kPlayerFire - 1;
 void AddStreak(SpriteRenderer& skin, Vec2 size, float alpha = 0.4f) {
   auto& streak = skin.object->AddChild("Streak", {0, -size.y * 0.22f})
                      .Add<SpriteRenderer>("fx_glow", kWakeOrder);
-  streak.object->SetLocalScale(size * kArtUnitsPerWorldUnit / streak.sprite->size);
+  if (streak.sprite != nullptr) {
+    streak.object->SetLocalScale(size * kArtUnitsPerWorldUnit / streak.sprite->size);
+  }
   streak.look = Look::Additive;
   streak.color = palette::kFriendly.WithAlpha(alpha);
   skin.color = kDimmed;

@@ -87,7 +87,8 @@ void AddCombo(Object& canvas, GameUI& hud) {
   for (size_t word = 0; word < hud.emotions.size(); ++word) {
     hud.emotions[word] = GetSprite(fmt::format("combo_{}", word));
   }
-  Object& corner = AddRect(canvas, "Combo", place::TopRight({124, 130}, Vec2(0)));
+  // Below the enemies' half of the field, and above the ship's.
+  Object& corner = AddRect(canvas, "Combo", place::Right(124, Vec2(0), -50));
   corner.SetLocalScale(0.72f);
   hud.comboImage = AddImage(corner, "", place::Centre(Vec2(0)), kClear);
   hud.comboCountText =
