@@ -1,21 +1,20 @@
 // What each frame of each boss fight costs to simulate, with its saves.
 
-#include <numeric>
-
 #include "battle/ship/player_aircraft.h"
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
+#include "engine/host/warm_heap.h"
 #include "game/figures.h"
+#include "hangar/fleet.h"
 #include "pilot/autopilot.h"
 #include "pilot/battles.h"
-#include "support/allocations.h"
 
 namespace ember {
 namespace {
 
 constexpr float kImmortal = 1e9f;
-constexpr float kLongestFight = 120;
+constexpr float kLongestFight = 300;
 constexpr std::array<int, 2> kDrones = {3, 8};
 
 }  // namespace
@@ -23,7 +22,7 @@ constexpr std::array<int, 2> kDrones = {3, 8};
 void EnterHeavyBattle(pilot::Driver& driver, GameType type, int number, int ship) {
   PlayerData& player = DataController::Instance->Player;
   Global::Instance->ShipSelected = ship;
-  player.PlayerAircraftLevels.at(ship - 1) = 1;
+  player.PlayerAircraftLevels.at(ship - 1) = LevelCap(CharacterClass::A);
   player.PlayerClass.at(ship - 1) = CharacterClass::A;
   player.ListDrone.fill(1);
   player.currentDrone = kDrones;
@@ -37,6 +36,7 @@ void EnterHeavyBattle(pilot::Driver& driver, GameType type, int number, int ship
 }
 
 void MeasureBossFights() {
+  WarmHeap().join();  // As the window does.
   pilot::Driver driver({});
   for (int boss = 1; boss <= kBossCount; ++boss) {
     EnterHeavyBattle(driver, GameType::Boss, boss, boss % kShipCount + 1);
@@ -49,10 +49,9 @@ void MeasureBossFights() {
     pilot::Fly(driver, kLongestFight);
     driver.playFrame = &Engine::Step;
 
-    const auto count = static_cast<double>(frames.size());
-    Report(fmt::format("boss {} seconds", boss), count / Time::kFramesPerSecond);
-    Report(fmt::format("boss {} mean", boss), std::reduce(frames.begin(), frames.end()) / count);
-    Report(fmt::format("boss {} worst", boss), std::ranges::max(frames));
+    for (int frame = 0; const double milliseconds : frames) {
+      Report(fmt::format("boss {} frame {}", boss, frame++), milliseconds);
+    }
   }
 }
 

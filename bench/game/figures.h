@@ -25,7 +25,7 @@ class Stopwatch {
   Clock::time_point start_ = Clock::now();
 };
 
-// Enters a battle on the hardest setting, with that ship (from 1) in its last class and two drones.
+// Enters a battle on the hardest setting, with that ship (from 1) at its best and two drones.
 // Returns when the ship can be flown. It cannot die, so the fight is measured to its end.
 void EnterHeavyBattle(pilot::Driver& driver, GameType type, int number, int ship);
 

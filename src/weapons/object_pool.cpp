@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace ember {
@@ -42,7 +43,10 @@ Object* ObjectPool::Spawn(Key key, Object* parent, Vec2 position, float rotation
   Object* spawned = nullptr;
   if (Pool* pool = self.PoolOf(key)) {
     Member* member = pool->PopLiving();
-    if (member == nullptr) member = &self.AddMember(*pool, *key.prefab);
+    if (member == nullptr) {
+      Log("The pool of {} grows", key.prefab->name);
+      member = &self.AddMember(*pool, *key.prefab);
+    }
     member->spawned = true;
     spawned = member->object;
     spawned->layer = member->layer;

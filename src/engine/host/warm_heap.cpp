@@ -11,6 +11,7 @@ namespace {
 constexpr uintptr_t kHugePage = 2 << 20;
 // A little less than the menu needs.
 constexpr uintptr_t kWarmBytes = 48 * kHugePage;
+constexpr int kUsualMostMappings = 65536;
 
 }  // namespace
 
@@ -22,6 +23,8 @@ std::jthread WarmHeap() {
   const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + kHugePage) & ~(kHugePage - 1);
   const uintptr_t end = first + kWarmBytes - kHugePage;
   std::free(block);
+  // What does not fit is mapped by itself, as usual, and so leaves no gap behind.
+  mallopt(M_MMAP_MAX, kUsualMostMappings);
 
   // Neither piece of advice changes what the memory holds, and a kernel may refuse both.
   madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);

@@ -1,5 +1,7 @@
 #include "engine/render/textures.h"
 
+#include <malloc.h>
+
 #include <cstring>
 #include <span>
 
@@ -121,6 +123,9 @@ void Textures::ReleaseUnwanted() {
   for (Slot& slot : slots_) {
     if (slot.wanted == nullptr) slot = {};
   }
+  // Software OpenGL keeps textures on our heap, and the next ones may not fit the gaps. This gives
+  // back the gaps alone, and keeps what is free at the end.
+  malloc_trim(std::numeric_limits<int>::max());
 }
 
 void Textures::LoadPreloaded() {
