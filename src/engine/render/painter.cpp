@@ -91,10 +91,9 @@ void Painter::Begin(const Rect& screen) {
   const glm::ivec2 size = screen.Size();
   const SDL_Rect viewport{corner.x, corner.y, size.x, size.y};
   SDL_RenderSetViewport(device_, &viewport);
-  ApplyClip();
 }
 
-void Painter::End() { Flush(); }
+void Painter::End() { Submit(); }
 
 void Painter::LoadPreloaded() { textures_->LoadPreloaded(); }
 
@@ -234,7 +233,7 @@ void Painter::DrawGlyphs(const TextLayout& layout, const Affine& at, float outli
 
     const GlyphCache::Entry* entry = glyphs_->Find(key);
     if (entry == nullptr) {
-      Flush();
+      Submit();
       glyphs_->Clear();
       entry = glyphs_->Find(key);
     }
@@ -255,7 +254,7 @@ void Painter::DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners,
 void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                             std::span<const uint16_t> indices) {
   Use(texture, Look::Normal);
-  const auto first = static_cast<int>(vertices_.size());
+  const int first = VerticesInBatch();
   for (const Vertex& vertex : vertices) {
     vertices_.push_back(ToDevice(vertex.position, vertex.uv, vertex.color));
   }
@@ -267,20 +266,18 @@ const Texture* Painter::CreateTexture(int width, int height, const uint8_t* rgba
 }
 
 void Painter::PushClip(const Rect& rect) {
-  Flush();
+  EndBatch();
   clips_.push_back(rect.Intersection(Clip()));
-  ApplyClip();
 }
 
 void Painter::PopClip() {
-  Flush();
+  EndBatch();
   clips_.pop_back();
-  ApplyClip();
 }
 
 void Painter::Use(const Texture* texture, Look look) {
   const bool additive = look == Look::Additive;
-  if (texture != texture_ || (additive != additive_ && !premultiplied_)) Flush();
+  if (texture != texture_ || (additive != additive_ && !premultiplied_)) EndBatch();
   texture_ = texture;
   additive_ = additive;
 }
@@ -342,7 +339,7 @@ void Painter::AddQuad(const Affine& at, const Rect& rect, const Rect& uv, const 
 
 // Makes triangles of the last vertices that were added.
 void Painter::AddFan(int cornerCount) {
-  const int first = static_cast<int>(vertices_.size()) - cornerCount;
+  const int first = VerticesInBatch() - cornerCount;
   for (int i = 2; i < cornerCount; ++i) {
     for (const int corner : {0, i - 1, i}) indices_.push_back(first + corner);
   }
@@ -352,30 +349,51 @@ bool Painter::Hidden(const Affine& at, const Rect& rect, const Color& color) con
   return color.a <= 0 || !at.Bounds(rect).Overlaps(Clip());
 }
 
-void Painter::Flush() {
-  if (!indices_.empty() && !Clip().Empty()) {
-    SDL_Texture* texture = texture_ != nullptr ? texture_->handle.get() : nullptr;
+int Painter::VerticesInBatch() const {
+  return static_cast<int>(vertices_.size() - (waiting_.empty() ? 0 : waiting_.back().endVertex));
+}
+
+void Painter::EndBatch() {
+  if (VerticesInBatch() == 0) return;
+  waiting_.push_back({texture_, additive_, Clip(), vertices_.size(), indices_.size()});
+}
+
+// Batches wait for the end of the frame, because a new glyph can only be put on a sheet that has
+// been drawn from once the device has finished drawing.
+void Painter::Submit() {
+  EndBatch();
+  size_t vertex = 0;
+  size_t index = 0;
+  for (const Batch& batch : waiting_) {
+    const auto vertices = std::span(vertices_).first(batch.endVertex).subspan(vertex);
+    const auto indices = std::span(indices_).first(batch.endIndex).subspan(index);
+    vertex = batch.endVertex;
+    index = batch.endIndex;
+    if (indices.empty() || batch.clip.Empty()) continue;
+
+    ApplyClip(batch.clip);
+    SDL_Texture* texture = batch.texture != nullptr ? batch.texture->handle.get() : nullptr;
     if (texture != nullptr) {
-      SDL_SetTextureBlendMode(texture, textures_->BlendMode(additive_));
+      SDL_SetTextureBlendMode(texture, textures_->BlendMode(batch.additive));
     } else {
-      SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(additive_));
+      SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(batch.additive));
     }
-    const DeviceVertex& first = vertices_.front();
+    const DeviceVertex& first = vertices.front();
     constexpr int kStride = sizeof(DeviceVertex);
     SDL_RenderGeometryRaw(device_, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x,
-                          kStride, static_cast<int>(vertices_.size()), indices_.data(),
-                          static_cast<int>(indices_.size()), sizeof(int));
+                          kStride, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
     ++batches_;
   }
+  waiting_.clear();
   vertices_.clear();
   indices_.clear();
 }
 
-void Painter::ApplyClip() {
-  if (Clip().Empty()) return;
-  const glm::ivec2 min = glm::round(Clip().min);
-  const glm::ivec2 max = glm::round(Clip().max);
+void Painter::ApplyClip(const Rect& clip) {
+  const glm::ivec2 min = glm::round(clip.min);
+  const glm::ivec2 max = glm::round(clip.max);
   const SDL_Rect rect{min.x, static_cast<int>(ScreenSize().y) - max.y, max.x - min.x,
                       max.y - min.y};
   SDL_RenderSetClipRect(device_, &rect);

@@ -110,6 +110,15 @@ class Painter {
     Vec2 uv;
   };
 
+  // A batch's vertices and indices begin where those of the one before end.
+  struct Batch {
+    const Texture* texture;
+    bool additive;
+    Rect clip;
+    size_t endVertex;
+    size_t endIndex;
+  };
+
   void Use(const Texture* texture, Look look);
   // Returns the patch's texture coordinates.
   Rect Use(const Sprite& sprite, const Patch& patch, Look look);
@@ -124,8 +133,10 @@ class Painter {
   void DrawGlyphs(const TextLayout& layout, const Affine& at, float outline, const Color& color,
                   bool useTags);
   bool Hidden(const Affine& at, const Rect& rect, const Color& color) const;
-  void Flush();
-  void ApplyClip();
+  int VerticesInBatch() const;
+  void EndBatch();
+  void Submit();
+  void ApplyClip(const Rect& clip);
 
   SDL_Renderer* device_;
   std::unique_ptr<Textures> textures_;
@@ -138,6 +149,7 @@ class Painter {
   bool additive_ = false;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Batch> waiting_;
   std::vector<Vertex> polygon_;
   std::vector<Vertex> trimmed_;
   int batches_ = 0;
