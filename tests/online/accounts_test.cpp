@@ -9,6 +9,7 @@
 #include "online/kit/event_manager.h"
 #include "online/kit/utilities.h"
 #include "online/online_test.h"
+#include "online/player_looks.h"
 #include "screens/pages/ui_server.h"
 #include "services/social/social_client.h"
 #include "support/engine_test.h"
@@ -30,6 +31,7 @@ std::string RedPicture(int side, bool asJpeg = false) {
 struct Ears : ATavrelSingleton<Ears> {
   static constexpr std::string_view kName = "Ears";
   void Hear(const std::string& text) { heard += text + ";"; }
+  void Echo(const std::string& text) { heard += text + "!"; }
   std::string heard;
 };
 
@@ -45,9 +47,10 @@ TEST_F(SignInKit, TheBusCallsEachListeningAndTheSingletonLastsUntilTheEnd) {
   EventManager::TriggerEvent("A", std::string("x"));
   EventManager::TriggerEvent("A", 7);
   EventManager::TriggerEvent("B", std::string("y"));
+  EventManager::StartListening("A", ears, &Ears::Echo);
   EventManager::StopListening("A", ears, &Ears::Hear);
   EventManager::TriggerEvent("A", std::string("z"));
-  EXPECT_EQ(ears.heard, "x;x;");
+  EXPECT_EQ(ears.heard, "x;x;z!");
 
   ears.object->Destroy();
   Ears& placed = NewObject().Add<Ears>();
@@ -135,6 +138,13 @@ TEST_F(Accounts, WithTheBackendDownSinglePlayGoesOnAndTheSignInFollowsLater) {
   WaitUntil([] { return BK_Authentication::IsUserLoggedIn; });
   PLAY("expect page == default\n key Escape\n tap Leave\n until scene == MainScene 2\n tap Arena");
   PLAY("see Online.\n expect Settings.displayName == Pilot");
+
+  // Nor does signing up without a name read as a failure.
+  Ears& ears = *Ears::Instance();
+  EventManager::StartListening("Answer", ears, &Ears::Hear);
+  BK_Authentication::SignUp({.username = "ada", .password = "secret enough"}, "Answer");
+  WaitUntil([&] { return !ears.heard.empty(); });
+  EXPECT_EQ(ears.heard, "Pilot;");
 }
 
 TEST_F(Accounts, ABackendThatNeverAnswersCountsAsDown) {
@@ -169,6 +179,9 @@ TEST_F(Accounts, ASocialSignInBringsTheNameAndThePicture) {
   const Vec2 middle = ScreenRect(*avatar.object).Centre();
   const Color drawn = Screenshot::Take().At(middle);
   EXPECT_GT(drawn.r - drawn.b, 0.9f);
+
+  LeaderboardPopup::Instance->ShowAnswer({.entries = {{1, "Usurper", 2000}}});
+  EXPECT_EQ(avatar.sprite, GetSprite(kDefaultPortrait));
 }
 
 }  // namespace

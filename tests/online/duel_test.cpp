@@ -1,3 +1,4 @@
+#include "data/tables/level_data_controller.h"
 #include "online/duels/leaderboard_popup.h"
 #include "online/online_test.h"
 #include "pilot/paths.h"
@@ -129,6 +130,32 @@ TEST_F(Duel, ADepartureIsAWinAndLeavingEndsTheDuel) {
   Begin();
   PLAY("wait 4\n key Escape\n tap Leave\n until scene == MainScene 2");
   EXPECT_FALSE(Global::Instance->isMultiPlayer);
+}
+
+TEST_F(Duel, FliesTheLastBattleChosenAndNothingLockedThatWasOnlyLookedAt) {
+  SignInAsGuest("Ada");
+  const auto winDuel = [this](std::string_view choosing) {
+    Require(fmt::format("{}\n wait 1\n tap Arena\n wait 1", choosing));
+    Begin();
+    SendResult("Lose");
+    Require("await 10 VICTORY");
+  };
+
+  Progress().BossStar[0][0] = 1;
+  winDuel("set Global.Type Boss\n tap Boss\n wait 1\n tap Next\n expect Global.BossNumber == 2");
+  PLAY("expect Data.BossStar.0.1 == 1\n expect Data.BossStar.1.1 == 0\n hub");
+
+  winDuel(
+      "set Global.Type Endless\n set Global.Level 1\n tap Endless\n wait 1\n tap Next\n"
+      "expect Global.EndlessMode == 1");
+  PLAY("expect Global.EndlessMode == 0\n hub\n set Global.Type Campaign");
+  const auto endlessStage = LevelDataController::Instance->levelData;
+  PLAY("tap Arena");
+  EXPECT_NE(LevelDataController::Instance->levelData, endlessStage);
+
+  // A trial flight saves nothing, but the cups of a duel after one are kept.
+  winDuel("set Global.Type Try");
+  PLAY("restart\n expect Player.NumberCup == 1030");
 }
 
 TEST_F(Duel, LosingADistantServerWinsNothingAndTheBattleGoesOn) {

@@ -1,10 +1,12 @@
 // Real programs: two games, each a `pilot` that plays by the controls, and their servers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/storage/settings.h"
 #include "services/backend/backend_client.h"
+#include "services/protocol/secrets.h"
 #include "support/loopback.h"
 #include "support/process.h"
 #include "support/throwaway_postgresql.h"
@@ -48,6 +50,15 @@ constexpr char kPostCups[] = R"(
     await 90 Your cups
 )";
 
+// The programs are run through `env`, to turn their logs on.
+constexpr char kEnv[] = "/usr/bin/env";
+constexpr char kLogging[] = "EMBERWAKE_LOG=1";
+
+void ExpectNoSecretIn(const std::string& log) {
+  const auto isHex = [](unsigned char c, int) { return std::isxdigit(c) != 0; };
+  EXPECT_EQ(std::search_n(log.begin(), log.end(), wire::kSecretLength, 0, isHex), log.end()) << log;
+}
+
 class TwoGames : public testing::Test {
  protected:
   struct Game {
@@ -59,9 +70,9 @@ class TwoGames : public testing::Test {
   // Returns its address.
   std::string StartServer(uint16_t port, const std::string& database) {
     const std::string listen = fmt::format("127.0.0.1:{}", port);
-    servers.emplace_back(SERVER_PROGRAM,
-                         Process::Arguments{"--listen", listen, "--database", database,
-                                            "--public-host", "127.0.0.1"});
+    servers.emplace_back(
+        kEnv, Process::Arguments{kLogging, SERVER_PROGRAM, "--listen", listen, "--database",
+                                 database, "--public-host", "127.0.0.1"});
     EXPECT_TRUE(servers.back().Await("Listening")) << servers.back().Output();
     return "ws://" + listen;
   }
@@ -71,10 +82,10 @@ class TwoGames : public testing::Test {
   }
 
   void Play(Game& game, const std::string& script) {
-    game.process.emplace(
-        PILOT_PROGRAM,
-        Process::Arguments{"--home", game.home.Path(), "--port", std::to_string(port), "-"},
-        script);
+    game.process.emplace(kEnv,
+                         Process::Arguments{kLogging, PILOT_PROGRAM, "--home", game.home.Path(),
+                                            "--port", std::to_string(port), "-"},
+                         script);
   }
 
   void PlayDuel(Game& game, const std::string& before, const std::string& after) {
@@ -86,6 +97,7 @@ class TwoGames : public testing::Test {
 
   static void ExpectSuccess(Game& game) {
     EXPECT_EQ(game.process->Finish(), 0) << game.name << ": " << game.process->Output();
+    ExpectNoSecretIn(game.process->Output());
   }
 
   void AdaBeatsBo() {
@@ -93,6 +105,7 @@ class TwoGames : public testing::Test {
     PlayDuel(bo, kFrail, fmt::format("{}{}", kLose, kPostCups));
     ExpectSuccess(bo);
     ExpectSuccess(ada);
+    for (const Process& server : servers) ExpectNoSecretIn(server.Output());
   }
 
   // Bo starts first, and so hosts if anybody does.

@@ -49,6 +49,8 @@ TEST_F(Accounts, RegistrationAndPasswords) {
       {SocialConnectRequest{"token"}, R"({"provider":"UNAVAILABLE"})"},
       {LeaderboardRequest{kScoreLeaderboard, 10}, R"({"signIn":"REQUIRED"})"},
       {MatchmakingRequest{kDuelMatch}, R"({"signIn":"REQUIRED"})"},
+      {PendingMatchesRequest{kDuelMatchGroup, kDuelMatch, 1}, R"({"signIn":"REQUIRED"})"},
+      {LogEventRequest{kSubmitScoreEvent, {}, {{kScoreAttribute, 1}}}, R"({"signIn":"REQUIRED"})"},
       {Upgrade("bo"), R"({"signIn":"REQUIRED"})"}};
   for (const auto& [request, errors] : refusals) EXPECT_EQ(other.Errors(request), errors);
   EXPECT_EQ(other.Ask(PasswordSignInRequest{"Ada", "open sesame"}).userId, id);

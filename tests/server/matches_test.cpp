@@ -1,3 +1,4 @@
+#include "engine/storage/files.h"
 #include "server/server_test.h"
 #include "support/throwaway_postgresql.h"
 
@@ -39,6 +40,39 @@ TEST_F(Matches, ASeatNeedsItsOwnUnusedToken) {
     match.accessToken = token;
     EXPECT_EQ(TestSeat(match).Hear(), "closed");
   }
+}
+
+TEST_F(Matches, AnotherMatchsTokenOpensNoSeatInThisOne) {
+  const MatchFoundMessage ended = NewMatch().first;
+  Restart();
+  const auto [ours, partners] = NewMatch();
+  const MatchFoundMessage theirs = NewMatch().first;
+  TestSeat partner(partners);
+  partner.Say("ours");
+
+  MatchFoundMessage forged = ours;
+  forged.accessToken = ended.accessToken;
+  EXPECT_EQ(TestSeat(forged).Hear(), "closed");
+
+  // A live token leads to its own match, whatever else its holder knows of ours.
+  forged.accessToken = theirs.accessToken;
+  TestSeat intruder(forged);
+  intruder.Say("Lose");
+  intruder.Leave();
+  EXPECT_EQ(intruder.Hear(2), "ready closed");
+
+  TestSeat seat(ours);
+  seat.Say("genuine");
+  EXPECT_EQ(partner.Hear(3), "ready joined genuine");
+}
+
+TEST_F(Matches, OnlyTheHashOfATokenIsStored) {
+  const std::string token = NewMatch().first.accessToken;
+  // SQLite's log still holds the rows of the finished search.
+  const std::string stored =
+      ReadFile(options.database).value() + ReadFile(options.database + "-wal").value();
+  EXPECT_NE(stored.find(wire::Digest(token)), std::string::npos);
+  EXPECT_EQ(stored.find(token), std::string::npos);
 }
 
 TEST_F(Matches, ALatecomerHearsEverythingInOrder) {

@@ -72,6 +72,10 @@ TEST_F(Tls, ABadCertificateIsRefused) {
 TEST_F(Tls, NothingIsInTheClearBeyondLoopback) {
   // This address does reach the server, but is not one that we know to be loopback.
   EXPECT_FALSE(Connects(fmt::format("ws://0.0.0.0:{}", options.port), ""));
+  MatchFoundMessage match = NewMatch().first;
+  match.host = "0.0.0.0";
+  EXPECT_EQ(TestSeat(match).Hear(), "closed");
+
   options.listenAddress = "0.0.0.0";
   EXPECT_ANY_THROW(Restart());
 }

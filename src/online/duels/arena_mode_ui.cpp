@@ -22,7 +22,17 @@ RTSessionInfo RecordOf(const MatchFoundMessage& message) {
   return record;
 }
 
-// A duel is flown on whatever was last chosen in the menus.
+// Duels and rooms fly whatever was last chosen in the menus. Merely leafing to something locked
+// also leaves its mark there, and must not become a way to fly it and earn its rewards.
+void ForgetLockedChoices() {
+  Global& global = *Global::Instance;
+  const StarGrid& openBosses = DataController::Instance->Data.BossStar;
+  while (global.BossNumber > 1 && openBosses[global.BossNumber - 1][0] < 1) --global.BossNumber;
+  if (global.Type == GameType::Endless) global.EndlessMode = global.Level() - 1;
+  // A tap on a locked level sets the type, but leaves an endless stage's record loaded.
+  if (global.Type == GameType::Campaign) global.SetLevel(global.Level());
+}
+
 std::string ChosenBattle() {
   Global& global = *Global::Instance;
   const std::string mode = FieldRef(global.Mode).ToText();
@@ -44,6 +54,11 @@ void ArenaModeUI::Start() {
     if (!available && searching_) EndSearch(kCannotConnect);
   });
   SearchPopup->onLeft.Add(*this, &ArenaModeUI::LeaveSearch);
+}
+
+void ArenaModeUI::Show(std::function<void()> onComplete) {
+  ForgetLockedChoices();
+  BaseScreenUI::Show(std::move(onComplete));
 }
 
 void ArenaModeUI::Update() {

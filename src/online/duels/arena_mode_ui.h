@@ -43,6 +43,7 @@ class ArenaModeUI : public BaseScreenUI {
   Ref<UIButtonSimple> matchButton;
 
   void Start() override;
+  void Show(std::function<void()> onComplete = {}) override;
   void Update() override;
   void OnDestroy() override { LeaveSearch(); }
 

@@ -102,7 +102,7 @@ void DuelLink::AddCupForPlayerMulti(GameState outcome) {
   DataController::Instance->SaveLocal();
 }
 
-// A local relay runs inside the other game, so it goes when our opponent does. Losing a distant one
+// A local relay that goes ran inside another game, most likely our opponent's. Losing a distant one
 // proves nothing about them and must not be a way to win: the battle is flown to its own end.
 void DuelLink::OnRTReady(bool ready) {
   Log("OnRTReady");

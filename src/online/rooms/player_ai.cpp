@@ -36,7 +36,7 @@ void PlayerAI::SetUp(Result outcome, const PlayerAircraftData& aircraftData) {
   GetWaveData();
 }
 
-Routine PlayerAI::Act() {
+Routine PlayerAI::CoAct() {
   while (livesCount > 0 && GameController::Instance->State() == GameState::IsPlaying) {
     if (result == kStaysAhead) {
       co_await KeepAhead();

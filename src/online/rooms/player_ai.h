@@ -45,7 +45,7 @@ class PlayerAI : public Component {
 
   void SetUp(Result outcome, const PlayerAircraftData& aircraftData);
   // It acts until it is out, or until it finds the battle no longer being played.
-  void Activate() { RunTimed(Act()); }
+  void Activate() { RunTimed(CoAct()); }
   void ReflectPlayerScore(int gain) { mainPlayerScore += gain; }
   void ReflectPlayerWave(int wave) { mainPlayerWave = wave; }
 
@@ -58,7 +58,7 @@ class PlayerAI : public Component {
   void GetHit();
 
  private:
-  Routine Act();
+  Routine CoAct();
   Routine KeepAhead();
   Routine FallBehind();
   Routine CoAttack();

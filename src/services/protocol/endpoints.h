@@ -9,8 +9,6 @@ namespace ember {
 
 inline constexpr std::string_view kLoopbackHost = "127.0.0.1";
 inline constexpr uint16_t kDefaultBackendPort = 27461;
-inline constexpr std::string_view kDefaultBackendUrl = "ws://127.0.0.1:27461";
-inline constexpr std::string_view kDefaultHealthUrl = "http://127.0.0.1:27461/health";
 
 namespace wire {
 
