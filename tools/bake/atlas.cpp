@@ -136,7 +136,8 @@ std::string SpriteIndex(const std::vector<AtlasPage>& pages) {
                                              {"size", {sprite->size.x, sprite->size.y}},
                                              {"pivot", {sprite->pivot.x, sprite->pivot.y}},
                                              {"slice", {slice.x, slice.y, slice.z, slice.w}}};
-      for (const AtlasPage::Picture& picture : pictures) entry["pictures"].push_back(Describe(picture));
+      for (const AtlasPage::Picture& picture : pictures)
+        entry["pictures"].push_back(Describe(picture));
     }
     textures.push_back({{"file", page.file},
                         {"atlas", page.atlas},

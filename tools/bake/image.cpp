@@ -31,7 +31,8 @@ void Image::Save(const fs::path& png) const {
 }
 
 void Image::Premultiply() {
-  for (Pixel& pixel : pixels_) pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
+  for (Pixel& pixel : pixels_)
+    pixel = Pixel((glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a);
 }
 
 Image Image::Halved() const {

@@ -83,7 +83,10 @@ glm::vec4 FourNumbers(Node node, const char* attribute) {
 // Copies the attributes that children inherit, leaving out those that name or place the element.
 void CopyStyle(Node from, Node to) {
   static const std::set<std::string_view> kLeftOut = {
-      "id", "viewBox", "width", "height", "x", "y", "xmlns", "xmlns:xlink", "preserveAspectRatio", "data-shrinks"};
+      "id",          "viewBox",     "width",
+      "height",      "x",           "y",
+      "xmlns",       "xmlns:xlink", "preserveAspectRatio",
+      "data-shrinks"};
   for (const pugi::xml_attribute attribute : from.attributes()) {
     if (!kLeftOut.contains(attribute.name())) to.append_copy(attribute);
   }

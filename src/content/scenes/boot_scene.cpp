@@ -22,7 +22,8 @@ void BuildTitleScreen(Object& scene, const std::string& firstScene) {
   AddSpaceBackdrop(scene);
   Object& screen = *AddCanvas(scene, "Title").object;
   // With the particles' glow, the first picture does not wait for the interface's atlas.
-  AddGlow(screen, place::Centre({760, 520}, {0, 110}), theme::kEmber.WithAlpha(0.25f)).sprite = GetSprite("fx_glow");
+  AddGlow(screen, place::Centre({760, 520}, {0, 110}), theme::kEmber.WithAlpha(0.25f)).sprite =
+      GetSprite("fx_glow");
   AddImage(screen, "logo", place::Centre({500, 200}, {0, 110}));
 
   auto& preload = screen.Add<PreloadUI>();

@@ -73,10 +73,10 @@ class SpriteIndex {
     const Vec2 leftTop = ReadPair(entry.at("slice"));
     const Vec2 rightBottom = ReadPair(entry.at("slice"), 2);
     Sprite& sprite = sprites[name] = {.name = name,
-                     .size = size,
-                     .pivot = {pivot.x, size.y - pivot.y},
-                     .slice = {leftTop.x, leftTop.y, rightBottom.x, rightBottom.y},
-                     .page = &page};
+                                      .size = size,
+                                      .pivot = {pivot.x, size.y - pivot.y},
+                                      .slice = {leftTop.x, leftTop.y, rightBottom.x, rightBottom.y},
+                                      .page = &page};
     for (const Json& picture : entry.at("pictures")) {
       sprite.pictures.push_back(ReadPicture(picture, page));
     }

@@ -33,7 +33,8 @@ struct Borders {
   bool Any() const { return left + top + right + bottom > 0; }
 };
 
-// A part of a picture in which there is something to see. What is clear is neither stored nor drawn.
+// A part of a picture in which there is something to see. What is clear is neither stored nor
+// drawn.
 struct Patch {
   Rect part;  // In fractions of the picture, from the bottom left.
   Rect uv;    // Texture coordinates of the bottom left (`min`) and top right (`max`) corners.

@@ -28,8 +28,8 @@ class Sketch : public Overlay {
 
 // "quarters" has red and green above blue and white, and is all border but for its middle. "white"
 // is its last quarter, and "elsewhere" the same on another page. "corner" is clear but for its top
-// right quarter, which is green, and it is all blue when drawn small. A pixel is a world unit, and the
-// world's origin is the screen's.
+// right quarter, which is green, and it is all blue when drawn small. A pixel is a world unit, and
+// the world's origin is the screen's.
 class DrawingTest : public EngineTest {
  protected:
   DrawingTest() {
