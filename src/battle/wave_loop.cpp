@@ -88,6 +88,8 @@ Routine GameController::RanDomWave() {
     // The page would close a revive offer.
     if (!Ship().isDie) UIServer::main->ShowPage("BossUI");
     co_await AnnounceBoss();
+    // A boss battle has no waves to count, so its banner names the boss as it comes in.
+    if (type == GameType::Boss) gameUI->ShowWave(0, 0);
     // From here on it is the boss's death, or the ship's, that decides.
     if (StartBoss() != nullptr) co_return;
   }
