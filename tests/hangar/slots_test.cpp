@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/state/setting_keys.h"
 #include "data/tables/level_data_controller.h"
 #include "engine/core/world.h"
 #include "hangar/equipmetn_controller.h"
@@ -59,6 +60,8 @@ TEST_F(Drones, RiseToLevelThirtyForPiecesOrGems) {
   Player().currentDrone[1] = 1;
   Player().DronePiece = 290;
   Player().TotalDiamond = 27;
+  // A short count is padded.
+  setting::kDroneUpgradeCount.Set({4});
   OpenHangar();
   PLAY(R"(tap Right drone
           tap Upgrade with gems
@@ -74,6 +77,7 @@ TEST_F(Drones, RiseToLevelThirtyForPiecesOrGems) {
           tap Upgrade with pieces
           tap Upgrade with gems
           see Your drone is max level !)");
+  EXPECT_EQ(setting::kDroneUpgradeCount.Get(), (std::vector{6, 0, 0, 0, 0, 0, 0, 0}));
   InNextBattleAndAfterRestart([this] {
     PLAY(R"(expect Player.ListDrone.0 == 30
             expect Player.DronePiece == 0
