@@ -17,6 +17,13 @@ namespace {
 // The other slot of the same kind.
 constexpr int TwinOf(int slot) { return slot ^ 1; }
 
+// What a piece needs in the equip mode: nothing for the first class or the first level.
+float ExperienceToFill(const EquipData& piece) {
+  constexpr float kPerClassAndLevel = 70 * 1.2f;
+  return static_cast<float>(piece.classEquip - 1) * kPerClassAndLevel *
+         static_cast<float>(piece.level - 1);
+}
+
 void ShowPiece(Image& frame, Image& icon, const EquipData& piece, int slot) {
   Common::SetIconImageReward(frame, fmt::format("Class_{}", piece.classEquip), false);
   Common::SetIconImageReward(icon, IconOf(piece, slot), false);
@@ -63,13 +70,37 @@ void EquipmetnController::OnButtonClickItem(int index) {
   PlaySound(&UISfxController::Sfx_Button);
   const SlotChoice before = choice_;
   if (choice_.Tap(index)) {
-    DataController::Instance->Player.EquipUsed[PartnerIndex] = choice_.indexOfClick;
-    DataController::Instance->SaveLocal();
+    if (isEquip) {
+      equipIndex = choice_.indexOfClick;
+    } else {
+      DataController::Instance->Player.EquipUsed[PartnerIndex] = choice_.indexOfClick;
+      DataController::Instance->SaveLocal();
+    }
   }
   SetInfoForEquip(OwnedFor(PartnerIndex)[index]);
   for (const int touched : {before.indexOfBtn, before.indexOfClick, index}) {
     if (touched != kNoEntry) ShowEntryMark(touched);
   }
+}
+
+void EquipmetnController::OnButtonEquip() {
+  if (isEquip) return;
+  isEquip = true;
+  fillObj->SetActive(true);
+  const std::vector<EquipData>& owned = OwnedFor(PartnerIndex);
+  const bool picked = equipIndex >= 0 && equipIndex < std::ssize(owned);
+  expTotal = picked ? ExperienceToFill(owned[equipIndex]) : 0;
+  // With nothing picked, or nothing to gain, the bar stays empty.
+  fillBar->fillAmount = expTotal > 0 ? Clamp01(expProcess / expTotal) : 0;
+}
+
+void EquipmetnController::OnButtonBackOrSell() {
+  if (!isEquip) return;
+  isEquip = false;
+  fillObj->SetActive(false);
+  // Back to the piece that is in the slot.
+  choice_.indexOfClick = DataController::Instance->Player.EquipUsed[PartnerIndex];
+  for (int index = 0; index < std::ssize(lsItem); ++index) ShowEntryMark(index);
 }
 
 void EquipmetnController::ShowEntryMark(int index) {

@@ -24,9 +24,16 @@ class EquipmetnController : public Component {
   Ref<Object> content;
   // One entry: a RosterEntry with a button.
   Template equipmentPrebs;
+  // The equip mode's bar, hidden outside it.
+  Ref<Object> fillObj;
+  Ref<Image> fillBar;
 
   void SetUp();
   void OnButtonClickItem(int index);
+  // In the equip mode a piece picked by the two taps is measured on the bar, and the slot stays
+  // as it is. No control offers the mode yet.
+  void OnButtonEquip();
+  void OnButtonBackOrSell();
 
  private:
   void OnHide();
@@ -36,6 +43,10 @@ class EquipmetnController : public Component {
 
   SlotChoice choice_;
   std::vector<Ref<RosterEntry>> lsItem;
+  bool isEquip = false;
+  int equipIndex = kNoEntry;  // Picked in the equip mode.
+  float expProcess = 0;       // Nothing raises it yet.
+  float expTotal = 0;
 };
 
 }  // namespace ember

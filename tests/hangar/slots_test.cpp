@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/state/setting_keys.h"
 #include "data/tables/level_data_controller.h"
+#include "engine/core/world.h"
+#include "hangar/equipmetn_controller.h"
 #include "hangar/hangar_test.h"
 #include "weapons/drones/drones.h"
 #include "weapons/shots/vly_base_shot.h"
@@ -57,6 +60,8 @@ TEST_F(Drones, RiseToLevelThirtyForPiecesOrGems) {
   Player().currentDrone[1] = 1;
   Player().DronePiece = 290;
   Player().TotalDiamond = 27;
+  // A short count is padded.
+  setting::kDroneUpgradeCount.Set({4});
   OpenHangar();
   PLAY(R"(tap Right drone
           tap Upgrade with gems
@@ -72,6 +77,7 @@ TEST_F(Drones, RiseToLevelThirtyForPiecesOrGems) {
           tap Upgrade with pieces
           tap Upgrade with gems
           see Your drone is max level !)");
+  EXPECT_EQ(setting::kDroneUpgradeCount.Get(), (std::vector{6, 0, 0, 0, 0, 0, 0, 0}));
   InNextBattleAndAfterRestart([this] {
     PLAY(R"(expect Player.ListDrone.0 == 30
             expect Player.DronePiece == 0
@@ -160,6 +166,27 @@ TEST_F(Equipment, ALongListScrollsAndReopensAtTheFittedPiece) {
           wait 1
           absent In use
           expect Player.EquipUsed.0 == 499)");
+}
+
+TEST_F(Equipment, TheEquipModePicksAPieceWithoutFittingIt) {
+  Player().EquipWeapon = {{.id = 1, .level = 1, .classEquip = 1},
+                          {.id = 2, .level = 3, .classEquip = 2}};
+  Player().EquipUsed[0] = 0;
+  OpenHangar();
+  PLAY("tap Weapon 1");
+  auto& panel = *World::Get().SceneRoot().GetInChildren<EquipmetnController>();
+  // Nothing is picked yet, so there is nothing to measure.
+  panel.OnButtonEquip();
+  EXPECT_TRUE(panel.fillObj->ActiveSelf());
+  EXPECT_EQ(panel.fillBar->fillAmount, 0);
+
+  PLAY("tap Piece 2\n tap Piece 2\n expect Player.EquipUsed.0 == 0");
+  panel.OnButtonBackOrSell();
+  EXPECT_FALSE(panel.fillObj->ActiveSelf());
+  panel.OnButtonEquip();
+  EXPECT_EQ(panel.fillBar->fillAmount, 0);
+  panel.OnButtonBackOrSell();
+  PLAY("tap Back\n expect Player.EquipUsed.0 == 0");
 }
 
 }  // namespace

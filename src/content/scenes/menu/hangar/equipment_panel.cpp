@@ -37,6 +37,11 @@ void AddDetails(EquipmetnController& panel) {
 
   AddText(details, "Tap a piece twice to fit it, or to remove it", place::AcrossBottom(-38, 28),
           {.size = 18, .color = theme::kMuted});
+
+  // The equip mode's bar, which nothing shows yet.
+  panel.fillBar = AddBar(facts, place::AcrossBottom(0, 14));
+  panel.fillObj = panel.fillBar->object->Parent();
+  panel.fillObj->SetActive(false);
 }
 
 }  // namespace
