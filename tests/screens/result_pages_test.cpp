@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/saves/save_file.h"
 #include "economy/reveal/reward_item.h"
 #include "engine/host/device.h"
 #include "screens/hud/game_ui.h"
 #include "screens/results/result_ui.h"
 #include "services/adverts/ad_client.h"
 #include "support/battle_end_test.h"
+#include "support/killed_game.h"
 
 namespace ember {
 namespace {
@@ -20,6 +22,14 @@ class ResultPageTest : public BattleEndTest {
     PLAY("wait 1\n tap OK\n until page == Popup 5\n see double gold");
   }
 };
+
+TEST_F(ResultPageTest, TheNextLevelIsOpenOnDiskAsSoonAsThePageShowsIt) {
+  const TemporaryFolder killed;
+  PlayAndKill(killed.Path(), "battle campaign 1 easy\n fly 300\n until page == ResultUI 10");
+  GameData saved;
+  ASSERT_TRUE(ReadSave(killed.Path() / DataController::kProgressFile, saved));
+  EXPECT_EQ(saved.CurrentLevel, 2);
+}
 
 TEST_F(ResultPageTest, EveryWayOfNotWatchingLeavesTheGoldAndLeadsOn) {
   for (const char* refusal : {"tap No", "wait 6.1", "wait 0.5\n key Escape\n wait 7",
