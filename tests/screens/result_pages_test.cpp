@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "data/saves/save_file.h"
 #include "economy/reveal/reward_item.h"
 #include "engine/host/device.h"
 #include "screens/hud/game_ui.h"
 #include "screens/results/result_ui.h"
 #include "services/adverts/ad_client.h"
 #include "support/battle_end_test.h"
+#include "support/killed_game.h"
 
 namespace ember {
 namespace {
@@ -20,6 +22,14 @@ class ResultPageTest : public BattleEndTest {
     PLAY("wait 1\n tap OK\n until page == Popup 5\n see double gold");
   }
 };
+
+TEST_F(ResultPageTest, TheNextLevelIsOpenOnDiskAsSoonAsThePageShowsIt) {
+  const TemporaryFolder killed;
+  PlayAndKill(killed.Path(), "battle campaign 1 easy\n fly 300\n until page == ResultUI 10");
+  GameData saved;
+  ASSERT_TRUE(ReadSave(killed.Path() / DataController::kProgressFile, saved));
+  EXPECT_EQ(saved.CurrentLevel, 2);
+}
 
 TEST_F(ResultPageTest, EveryWayOfNotWatchingLeavesTheGoldAndLeadsOn) {
   for (const char* refusal : {"tap No", "wait 6.1", "wait 0.5\n key Escape\n wait 7",
@@ -116,20 +126,21 @@ TEST_F(ResultPageTest, TheRatingPromptHoldsTheResultUntilItIsAnswered) {
     int level;
     int nextCount;
   };
-  for (const Case& each :
-       {Case{"key Escape", 10, 2}, Case{"tap No thanks", 20, 4}, Case{"tap Rate", 40, 4}}) {
+  // The back key answers nothing, so the prompt stays due at level 10.
+  for (const Case& each : {Case{"key Escape", 10, 1}, Case{"tap No thanks", 10, 3},
+                           Case{"tap Later", 30, 4}, Case{"tap Rate", 40, 4}}) {
     Progress().CurrentLevel = each.level;
     Enter("campaign 1 easy");
     Win();
     PLAY("wait 1\n tap OK\n wait 2\n expect page == RatePopup\n lint");
-    PLAY(fmt::format("{}\n until page == ResultUI 1\n expect Settings.CountOfRating == {}",
+    PLAY(fmt::format("{}\n until page == ResultUI 1\n expect Global.countOfRating == {}",
                      each.answer, each.nextCount));
   }
-  EXPECT_THAT(Reported("rate_dialog_ev_btn_clk"), ElementsAre(2, 1, 3));
-  EXPECT_THAT(Reported("rate_dialog_ev_from_where "), ElementsAre(10, 20, 40));
+  EXPECT_THAT(Reported("rate_dialog_ev_btn_clk"), ElementsAre(1, 2, 3));
+  EXPECT_THAT(Reported("rate_dialog_ev_from_where "), ElementsAre(10, 30, 40));
   EXPECT_EQ(Device::Get().openedPages.size(), 1u);
 
-  PLAY("restart\n set Data.CurrentLevel 40");
+  PLAY("restart\n set Data.CurrentLevel 40\n expect Global.countOfRating == 4");
   Enter("campaign 1 easy");
   Win();
   PLAY("until page == ResultUI 1");

@@ -81,7 +81,7 @@ void UIServer::BackInBattle() {
   } else if (currentPage == "SettingPopup") {
     OnResumeButton();
   } else if (currentPage == "RatePopup") {
-    CurrentDialog<RateMePopup>().Later();
+    CurrentDialog<RateMePopup>().Dismiss();
   } else if (currentPage == ResultMultiUI::kPage) {
     CurrentDialog<ResultMultiUI>().ClickOK();
   } else {

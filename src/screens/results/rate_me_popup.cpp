@@ -47,6 +47,11 @@ void RateMePopup::Later() { Postpone(Answer::Later, 1); }
 
 void RateMePopup::NoThanks() { Postpone(Answer::NoThanks, 2); }
 
+void RateMePopup::Dismiss() {
+  LetBattleGoOn();
+  Hide();
+}
+
 void RateMePopup::Postpone(Answer answer, int prompts) {
   Report(answer);
   Global& global = *Global::Instance;

@@ -12,9 +12,10 @@ class RateMePopup : public SimplePopup {
   void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
 
   void RateGame();
-  // Also what the back key means in a battle.
   void Later();
   void NoThanks();
+  // The back key gives no answer, and changes nothing but that a battle stops waiting for one.
+  void Dismiss();
 
  private:
   enum class Answer { NoThanks = 1, Later, Rate };
