@@ -50,6 +50,8 @@ BAD_SOURCES = [
     ({"audio/bad.recipes": "a -20\n 0 0 hum 1"}, "bad.recipes:2"),
     ({"audio/bad.recipes": "a -20\n 0 0 ring 0.1 sine 440\na -20"}, '"a" is already used'),
     ({"audio/bad.recipes": "a -20\n 0 0 ring 0.1 sine 440 | gain 30"}, "clipped"),
+    ({"audio/bad.recipes": "a nan\n 0 0 ring 0.1 sine 440"}, '"nan" is no number'),
+    ({"audio/bad.recipes": "a -20 loop 0.00001\n 0 0 synth 1 sine 440"}, "a loop must last"),
     ({"audio/bad.recipes": "a -20\n 0 0 score s.abc lead", "audio/s.abc": SHORT_BAR}, "Bar"),
 ]
 
