@@ -44,6 +44,10 @@ BAD_SOURCES = [
     ({"art/ui/bad.svg": svg(symbol("a", '<g x="1" x="2"/>'))}, "rsvg-convert"),
     ({"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4"'))}, "viewBox"),
     ({"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4 2000"'))}, "4000 pixels"),
+    (
+        {"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4 4" data-slice="-1 0 0 0"'))},
+        "negative",
+    ),
     ({"art/other/bad.svg": svg(symbol("flag"))}, '"flag" is already used'),
     ({"rigs/bad.json": "{"}, "parse error"),
     ({"rigs/bad.json": rig("gone")}, '"gone"'),
