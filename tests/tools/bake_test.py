@@ -44,12 +44,18 @@ BAD_SOURCES = [
     ({"art/ui/bad.svg": svg(symbol("a", '<g x="1" x="2"/>'))}, "rsvg-convert"),
     ({"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4"'))}, "viewBox"),
     ({"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4 2000"'))}, "4000 pixels"),
+    (
+        {"art/ui/bad.svg": svg(symbol("a", "", 'viewBox="0 0 4 4" data-slice="-1 0 0 0"'))},
+        "negative",
+    ),
     ({"art/other/bad.svg": svg(symbol("flag"))}, '"flag" is already used'),
     ({"rigs/bad.json": "{"}, "parse error"),
     ({"rigs/bad.json": rig("gone")}, '"gone"'),
     ({"audio/bad.recipes": "a -20\n 0 0 hum 1"}, "bad.recipes:2"),
     ({"audio/bad.recipes": "a -20\n 0 0 ring 0.1 sine 440\na -20"}, '"a" is already used'),
     ({"audio/bad.recipes": "a -20\n 0 0 ring 0.1 sine 440 | gain 30"}, "clipped"),
+    ({"audio/bad.recipes": "a nan\n 0 0 ring 0.1 sine 440"}, '"nan" is no number'),
+    ({"audio/bad.recipes": "a -20 loop 0.00001\n 0 0 synth 1 sine 440"}, "a loop must last"),
     ({"audio/bad.recipes": "a -20\n 0 0 score s.abc lead", "audio/s.abc": SHORT_BAR}, "Bar"),
 ]
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iomanip>
 #include <map>
 #include <sstream>
 
 namespace ember::bake {
 namespace {
+
+// Any shorter, and a loop is a buzz rather than music.
+constexpr double kShortestLoop = 0.1;
 
 Words Split(const std::string& text) {
   Words words;
@@ -20,7 +24,9 @@ double Number(const std::string& word) {
   double number = 0;
   const char* end = word.data() + word.size();
   const auto result = std::from_chars(word.data(), end, number);
-  if (result.ec != std::errc() || result.ptr != end) throw BakeError("\"{}\" is no number", word);
+  if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) {
+    throw BakeError("\"{}\" is no number", word);
+  }
   return number;
 }
 
@@ -45,8 +51,13 @@ std::string ReadVoice(const fs::path& score, const std::string& voice) {
 Recipe ReadHeading(const Words& words) {
   const bool loops = words.size() == 4 && words[2] == "loop";
   if (words.size() != 2 && !loops) throw BakeError("expected NAME LOUDNESS [loop SECONDS]");
-  return {
+  Recipe recipe{
       .name = words[0], .loudness = Number(words[1]), .loopSeconds = loops ? Number(words[3]) : 0};
+  // Otherwise music would quietly be baked as an effect, or wrap around nothing.
+  if (loops && recipe.loopSeconds < kShortestLoop) {
+    throw BakeError("a loop must last at least {} s", kShortestLoop);
+  }
+  return recipe;
 }
 
 Recipe::Layer ReadLayer(const Words& words, const fs::path& folder) {

@@ -119,7 +119,11 @@ class Cutter {
     sprite.scattered = symbol.attribute("data-scattered").as_bool();
     sprite.shrinks = sheet_.attribute("data-shrinks").as_bool() && !symbol.attribute("data-slice");
     if (symbol.attribute("data-slice")) sprite.slice = FourNumbers(symbol, "data-slice");
-    if (sprite.slice.x + sprite.slice.z > box.z || sprite.slice.y + sprite.slice.w > box.w) {
+    const glm::vec4 slice = sprite.slice;
+    if (std::min({slice.x, slice.y, slice.z, slice.w}) < 0) {
+      throw BakeError("the borders of data-slice cannot be negative");
+    }
+    if (slice.x + slice.z > box.z || slice.y + slice.w > box.w) {
       throw BakeError("the borders of data-slice overlap");
     }
 
