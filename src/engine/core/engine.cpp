@@ -14,6 +14,10 @@
 namespace ember {
 namespace {
 
+// A process that is killed writes nothing on its way out, and the next run must still not start its
+// clock earlier than this one has shown.
+constexpr uint64_t kClockFlushFrames = 60 * Time::kFramesPerSecond;
+
 // Programs land in build/<preset>/bin/.
 std::filesystem::path BuildFolder() {
   std::error_code error;
@@ -74,6 +78,7 @@ void Engine::Step() {
   world_->ReleaseDestroyed();
 
   if (Time::Frame() % Time::kFramesPerSecond == 0) settings_->Flush();
+  if (Time::Frame() % kClockFlushFrames == 0) clock_->Flush();
 }
 
 void Engine::StepPhysics() {

@@ -3,6 +3,8 @@
 #include "engine/core/input.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/notification.h"
+#include "engine/motion/tween.h"
+#include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -31,6 +33,7 @@ struct Probe : Component {
     ++ticks;
   }
   void Ping(int) { Tick(); }
+  void OnTriggerEnter(Collider&) override { Tick(); }
   Routine Inner() {
     co_await NextFrame();
     Tick();
@@ -52,6 +55,11 @@ class Stepper : public Probe {
 
  private:
   void Update() override { Note(".Update"); }
+};
+
+// Posts a ping every frame.
+struct Pinger : Component {
+  void Update() override { kPing.Post(1); }
 };
 
 struct LifetimeTest : EngineTest {
@@ -113,6 +121,46 @@ TEST_F(LifetimeTest, WorkMayEndItsOwnOwner) {
       start(probe);
       Step(4);
       EXPECT_EQ(runs, 1);
+    }
+  }
+}
+
+// A tween runs on while its target sleeps; a sleeping object meets nothing and hears nothing.
+TEST_F(LifetimeTest, AnObjectMayEndItselfFromItsOwnTweenTriggerOrNotification) {
+  constexpr Layer kMine{1};
+  constexpr Layer kOther{2};
+  Physics::Get().SetCollides(kMine, {kOther});
+  NewObject("pinger").Add<Pinger>();
+  Object& wall = NewObject("wall");
+  wall.layer = kOther;
+  wall.Add<CircleCollider>(1.0f);
+
+  using Action = std::function<void(Probe&)>;
+  struct Work {
+    Action start;
+    int runsWhenAsleep;
+  };
+  const std::vector<Work> works = {
+      {[](Probe& p) { TweenMoveX(*p.object, 100, 10).OnUpdate(p, &Probe::Tick); }, 4},
+      {[](Probe& p) { p.object->layer = kMine, p.object->Add<CircleCollider>(0.5f); }, 1},
+      {[](Probe& p) { kPing.Observe(p, &Probe::Ping); }, 1},
+  };
+  const std::vector<std::pair<Action, bool>> endings = {
+      {[](Probe& p) { p.object->Destroy(); }, false},
+      {[](Probe& p) { p.object->Parent()->Destroy(); }, false},
+      {[](Probe& p) { p.object->SetActive(false); }, true},
+      {[](Probe& p) { p.object->Parent()->SetActive(false); }, true},
+  };
+  for (size_t w = 0; w < works.size(); ++w) {
+    for (size_t e = 0; e < endings.size(); ++e) {
+      int runs = 0;
+      const Ref<Object> parent = NewObject();
+      Probe& probe = parent->AddChild("child").Add<Probe>(lines);
+      probe.meddle = [&] { ++runs, endings[e].first(probe); };
+      works[w].start(probe);
+      Step(4);
+      EXPECT_EQ(runs, endings[e].second ? works[w].runsWhenAsleep : 1) << w << ", " << e;
+      if (parent) parent->Destroy();
     }
   }
 }

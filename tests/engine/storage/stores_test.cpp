@@ -3,6 +3,8 @@
 
 #include <csignal>
 
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/storage/clock.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
@@ -112,6 +114,15 @@ TEST_F(Storage, TheClockNeverGoesBackBetweenRuns) {
 
   Put("clock.txt", "rubbish");
   EXPECT_LT(Clock(folder.Path()).Now(), last);
+}
+
+TEST_F(Storage, ARunThatIsKilledStillKeepsTheClockFromGoingBack) {
+  Engine engine({.home = folder.Path()});
+  engine.Clock().SetManual(true);
+  engine.Clock().Set(DateTime::FromDate(3000, 12, 31));
+  for (int frame = 0; frame < 60 * Time::kFramesPerSecond; ++frame) engine.Step();
+  // Read while the engine still runs, as the next run of a killed process would.
+  EXPECT_GE(Clock(folder.Path()).Now(), DateTime::FromDate(3000, 12, 31).AddSeconds(60));
 }
 
 TEST(DateTime, ParsesOnlyRealDates) {
