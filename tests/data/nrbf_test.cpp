@@ -37,9 +37,10 @@ std::string Bytes(Pieces... pieces) {
   return bytes;
 }
 
-constexpr char kWithId = 1, kSystemClass = 4, kClass = 5, kString = 6, kArray = 7, kBoxed = 8,
-               kReference = 9, kNull = 10, kEnd = 11, kLibrary = 12, kFewNulls = 13, kNulls = 14,
-               kPrimitives = 15, kObjects = 16;
+constexpr char kWithId = 1, kUntypedSystemClass = 2, kUntypedClass = 3, kSystemClass = 4,
+               kClass = 5, kString = 6, kArray = 7, kBoxed = 8, kReference = 9, kNull = 10,
+               kEnd = 11, kLibrary = 12, kFewNulls = 13, kNulls = 14, kPrimitives = 15,
+               kObjects = 16;
 constexpr char kIsPrimitive = 0, kIsString = 1, kIsObject = 2, kIsSystemClass = 3, kIsClass = 4,
                kIsPrimitives = 7;
 constexpr char kChar = 3, kDouble = 6, kInt32 = 8, kSingle = 11;
@@ -142,6 +143,18 @@ TEST(Nrbf, ReadsWhatAnotherWriterMayEmit) {
   EXPECT_EQ(WriteJson(player),
             WriteJson(PlayerData{
                 .TotalCoin = 250, .EquipAmor = {{6, 0, 2}, {11, 0, 4}}, .UserName = "Ada"}));
+
+  // Classes described without their member types, whose values all come as records.
+  const std::string untyped = Header(1) + Bytes(kLibrary, 2, "Another") +
+                              Bytes(kUntypedClass, 1, "PlayerData", 2, "TotalCoin", "listRewarded",
+                                    2, kBoxed, kInt32, 7, kReference, 3) +
+                              Bytes(kUntypedSystemClass, 3, "List", 2, "_items", "_size",
+                                    kReference, 4, kBoxed, kInt32, 1) +
+                              Bytes(kPrimitives, 4, 2, kInt32, 5, 6, kEnd);
+  player = {};
+  ASSERT_EQ(ReadNrbf(untyped, player), std::nullopt);
+  EXPECT_EQ(player.TotalCoin, 7);
+  EXPECT_THAT(player.listRewarded, testing::ElementsAre(5));
 }
 
 TEST(Nrbf, NeverTrustsLengthsOrNesting) {
