@@ -80,6 +80,7 @@ TEST_F(EditedTables, ABrokenTableStopsTheStartAndLeavesTheSavesUntouched) {
       {"Stats/DailyMissonStat.txt", nullptr, "DailyMissonStat", "missing"},
       {"Stats/EquipA.txt", "{\n\n oops", "EquipA.txt", "line 3"},
       {"Stats/ModeConfig.txt", R"({"x": [1, "two"]})", "ModeConfig.txt", "/x/1"},
+      {"Stats/ModeConfig.txt", R"({"x": [1, 2, 3], "y": [1, 2]})", "ModeConfig.txt", "/y"},
       {"Stats/Player/2 Lancer.txt", "{}", "Lancer.txt", "/listCharacterStarts"},
       {"Stats/BossConfig/7 Revenant.txt", R"({"BossGun": [{}]})", "Revenant.txt", "/BossGun"},
       {"Stats/BossConfig/5 Grappler.txt", R"({"BossGun": [{}, {}, {}, {}, {}]})", "Grappler.txt",
