@@ -125,6 +125,11 @@ TEST_F(EditedTables, WaveFilesRoundTripAndBuildUnits) {
   EXPECT_EQ(unit.BulletID, "B5");
   EXPECT_EQ(unit.CurrentHP, 2.5f);
 
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(wave.Save(At("Levels/Level3-2.xml/Level3-3.xml")));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              AllOf(HasSubstr("Path "), HasSubstr("Level3-3.xml not found")));
+
   Put("Levels/Level3-2.xml", "<Level><Width>");
   std::string problem;
   EXPECT_FALSE(XMLLevel::LoadFromResources(path, &problem));
