@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 
 #include "data/records/game_data.h"
@@ -15,8 +16,39 @@
 #include "engine/storage/json.h"
 #include "engine/storage/temporary_folder.h"
 
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*,
+                                                                          std::size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
+
 namespace ember {
 namespace {
+
+// The largest block asked of the allocator since the last Reset. Only the sanitizers' allocator
+// tells, so elsewhere it stays 0.
+class LargestAllocation {
+ public:
+  LargestAllocation() {
+#ifdef __SANITIZE_ADDRESS__
+    [[maybe_unused]] static const int installed =
+        __sanitizer_install_malloc_and_free_hooks(&Note, [](const volatile void*) {});
+#endif
+    largest_ = 0;
+  }
+  std::size_t Bytes() const { return largest_; }
+
+ private:
+  static void Note(const volatile void*, std::size_t size) {
+    for (std::size_t seen = largest_; size > seen && !largest_.compare_exchange_weak(seen, size);) {
+    }
+  }
+
+  static inline std::atomic<std::size_t> largest_ = 0;
+};
+
+// A save is some 16 KB, and reading one needs a few hundred at most, whatever its lengths say.
+constexpr std::size_t kMostAReadMayAllocate = 4 << 20;
 
 using testing::HasSubstr;
 using testing::Optional;
@@ -37,9 +69,10 @@ std::string Bytes(Pieces... pieces) {
   return bytes;
 }
 
-constexpr char kWithId = 1, kSystemClass = 4, kClass = 5, kString = 6, kArray = 7, kBoxed = 8,
-               kReference = 9, kNull = 10, kEnd = 11, kLibrary = 12, kFewNulls = 13, kNulls = 14,
-               kPrimitives = 15, kObjects = 16;
+constexpr char kWithId = 1, kUntypedSystemClass = 2, kUntypedClass = 3, kSystemClass = 4,
+               kClass = 5, kString = 6, kArray = 7, kBoxed = 8, kReference = 9, kNull = 10,
+               kEnd = 11, kLibrary = 12, kFewNulls = 13, kNulls = 14, kPrimitives = 15,
+               kObjects = 16;
 constexpr char kIsPrimitive = 0, kIsString = 1, kIsObject = 2, kIsSystemClass = 3, kIsClass = 4,
                kIsPrimitives = 7;
 constexpr char kChar = 3, kDouble = 6, kInt32 = 8, kSingle = 11;
@@ -142,6 +175,18 @@ TEST(Nrbf, ReadsWhatAnotherWriterMayEmit) {
   EXPECT_EQ(WriteJson(player),
             WriteJson(PlayerData{
                 .TotalCoin = 250, .EquipAmor = {{6, 0, 2}, {11, 0, 4}}, .UserName = "Ada"}));
+
+  // Classes described without their member types, whose values all come as records.
+  const std::string untyped = Header(1) + Bytes(kLibrary, 2, "Another") +
+                              Bytes(kUntypedClass, 1, "PlayerData", 2, "TotalCoin", "listRewarded",
+                                    2, kBoxed, kInt32, 7, kReference, 3) +
+                              Bytes(kUntypedSystemClass, 3, "List", 2, "_items", "_size",
+                                    kReference, 4, kBoxed, kInt32, 1) +
+                              Bytes(kPrimitives, 4, 2, kInt32, 5, 6, kEnd);
+  player = {};
+  ASSERT_EQ(ReadNrbf(untyped, player), std::nullopt);
+  EXPECT_EQ(player.TotalCoin, 7);
+  EXPECT_THAT(player.listRewarded, testing::ElementsAre(5));
 }
 
 TEST(Nrbf, NeverTrustsLengthsOrNesting) {
@@ -166,10 +211,12 @@ TEST(Nrbf, NeverTrustsLengthsOrNesting) {
       {ownsList + Bytes(kReference, 3, 0), "another type"},
       {Bytes(kClass, 1, "GameData", 0, 2), "not a PlayerData"},
   };
+  const LargestAllocation allocation;
   for (const auto& [body, reason] : cases) {
     PlayerData player;
     EXPECT_THAT(ReadNrbf(Header(1) + body + kEnd, player), Optional(HasSubstr(reason)));
   }
+  EXPECT_LT(allocation.Bytes(), kMostAReadMayAllocate);
 }
 
 template <class Record>
@@ -219,6 +266,7 @@ TEST(Nrbf, SurvivesAHundredThousandMutations) {
   const ListQuestInfo quests{std::vector<QuestInfo>(5)};
   Random random(1);
   int loaded = 0;
+  const LargestAllocation allocation;
   for (int i = 0; i < 50'000; ++i) {
     if (PlayerData player; !ReadNrbf(Mutated(playerBytes, random), player)) {
       Repair(player);
@@ -233,6 +281,7 @@ TEST(Nrbf, SurvivesAHundredThousandMutations) {
   // Both outcomes must be common, or the mutations test little.
   EXPECT_GT(loaded, 5'000);
   EXPECT_LT(loaded, 95'000);
+  EXPECT_LT(allocation.Bytes(), kMostAReadMayAllocate);
 }
 
 TEST(SaveFile, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {

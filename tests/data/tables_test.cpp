@@ -80,6 +80,7 @@ TEST_F(EditedTables, ABrokenTableStopsTheStartAndLeavesTheSavesUntouched) {
       {"Stats/DailyMissonStat.txt", nullptr, "DailyMissonStat", "missing"},
       {"Stats/EquipA.txt", "{\n\n oops", "EquipA.txt", "line 3"},
       {"Stats/ModeConfig.txt", R"({"x": [1, "two"]})", "ModeConfig.txt", "/x/1"},
+      {"Stats/ModeConfig.txt", R"({"x": [1, 2, 3], "y": [1, 2]})", "ModeConfig.txt", "/y"},
       {"Stats/Player/2 Lancer.txt", "{}", "Lancer.txt", "/listCharacterStarts"},
       {"Stats/BossConfig/7 Revenant.txt", R"({"BossGun": [{}]})", "Revenant.txt", "/BossGun"},
       {"Stats/BossConfig/5 Grappler.txt", R"({"BossGun": [{}, {}, {}, {}, {}]})", "Grappler.txt",
@@ -123,6 +124,11 @@ TEST_F(EditedTables, WaveFilesRoundTripAndBuildUnits) {
   EXPECT_THAT(unit.Weapons, ElementsAre("A", "B"));
   EXPECT_EQ(unit.BulletID, "B5");
   EXPECT_EQ(unit.CurrentHP, 2.5f);
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(wave.Save(At("Levels/Level3-2.xml/Level3-3.xml")));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              AllOf(HasSubstr("Path "), HasSubstr("Level3-3.xml not found")));
 
   Put("Levels/Level3-2.xml", "<Level><Width>");
   std::string problem;

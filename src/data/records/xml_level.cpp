@@ -27,8 +27,15 @@ std::optional<XMLLevel> XMLLevel::LoadFromResources(std::string_view path, std::
 
 bool XMLLevel::Save(const std::filesystem::path& file) const {
   const Problem problem = ReplaceFile(file, WriteXml(*this), Durability::OnDisk);
-  if (problem) LogFailure("{}", *problem);
-  return !problem;
+  if (!problem) return true;
+  // Missing folders are made on the way, so one that is still missing cannot be made.
+  std::error_code error;
+  if (!std::filesystem::is_directory(file.parent_path(), error)) {
+    LogFailure("Path {} not found", file.string());
+  } else {
+    LogFailure("{}", *problem);
+  }
+  return false;
 }
 
 }  // namespace ember

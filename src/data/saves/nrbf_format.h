@@ -12,6 +12,8 @@ static_assert(std::endian::native == std::endian::little, "numbers are copied as
 enum class RecordType : std::uint8_t {
   SerializedStreamHeader = 0,
   ClassWithId = 1,
+  SystemClassWithMembers = 2,
+  ClassWithMembers = 3,
   SystemClassWithMembersAndTypes = 4,
   ClassWithMembersAndTypes = 5,
   BinaryObjectString = 6,

@@ -174,15 +174,20 @@ class Parser {
     return values;
   }
 
-  const ClassLayout& TakeLayout(std::int32_t id, bool namesLibrary) {
+  // Without the member types, every value comes as a record of its own.
+  const ClassLayout& TakeLayout(std::int32_t id, bool namesLibrary, bool namesTypes) {
     const auto [entry, isNew] = graph_.layouts.try_emplace(id);
     Require(isNew, "an id used twice");
     ClassLayout& layout = entry->second;
     layout.name = TakeText();
     const std::size_t count = TakeCount();
     for (std::size_t i = 0; i < count; ++i) layout.memberIndex.emplace(TakeText(), i);
-    for (const char type : TakeBytes(count)) {
-      layout.memberTypes.push_back(TakeTypeDetails(static_cast<BinaryType>(type)));
+    if (namesTypes) {
+      for (const char type : TakeBytes(count)) {
+        layout.memberTypes.push_back(TakeTypeDetails(static_cast<BinaryType>(type)));
+      }
+    } else {
+      layout.memberTypes.assign(count, PrimitiveType::None);
     }
     if (namesLibrary) TakeId();
     return layout;
@@ -228,7 +233,14 @@ class Parser {
         return {.kind = Node::Kind::Text, .text = TakeText()};
       case RecordType::ClassWithMembersAndTypes:
       case RecordType::SystemClassWithMembersAndTypes:
-        return TakeInstance(TakeLayout(id, type == RecordType::ClassWithMembersAndTypes));
+      case RecordType::ClassWithMembers:
+      case RecordType::SystemClassWithMembers: {
+        const bool namesLibrary =
+            type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers;
+        const bool namesTypes = type == RecordType::ClassWithMembersAndTypes ||
+                                type == RecordType::SystemClassWithMembersAndTypes;
+        return TakeInstance(TakeLayout(id, namesLibrary, namesTypes));
+      }
       case RecordType::ClassWithId:
         return TakeInstance(TakeEarlierLayout());
       case RecordType::BinaryArray:

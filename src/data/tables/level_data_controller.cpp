@@ -36,6 +36,28 @@ Problem ReadTable(const TextAsset& text, Table& table, Rows rows = {}) {
   return std::nullopt;
 }
 
+// The difficulty factors as the text gives them, so that a missing one is seen: the game's own
+// record has room for all three whatever the text holds.
+struct GivenFactors {
+  std::vector<float> x, y, z, n, o, a;
+
+  EMBER_FIELDS(GivenFactors, x, y, z, n, o, a)
+};
+
+Problem ReadFactors(const TextAsset& text, ModeLevelConfig& factors) {
+  GivenFactors given;
+  if (Problem problem = text.ReadInto(given)) return problem;
+  const FieldRef lists(given);
+  const std::vector<FieldRef> members = lists.Members();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (members[i].Size() < kGameModeCount) {
+      return fmt::format("{}: expected a number for each of the {} difficulties at /{}",
+                         text.file.string(), kGameModeCount, lists.Type().memberNames[i]);
+    }
+  }
+  return ReadTable(text, factors);
+}
+
 Rows AnyRows(std::size_t) { return {}; }
 Rows ShipRows(std::size_t) { return {"listCharacterStarts", kShipClassCount}; }
 Rows BossModeRows(std::size_t) { return {"lsBossConfig", kGameModeCount}; }
@@ -119,7 +141,7 @@ Problem LevelDataController::ReadPreloadedTable(int index, const TextAsset& text
     case 1:
       return ReadTable(text, loadedEquipAmorStats, {"listEquipA", kEquipKindCount});
     case 2:
-      return ReadTable(text, modeLevel);
+      return ReadFactors(text, modeLevel);
     case 3:
       return ReadTable(text, lsBackgroundConfig, {"Maps", kBackgroundCount});
     case 4:
