@@ -134,6 +134,29 @@ TEST_F(Content, NoTwoLevelsFlyTheSameWavesWithOtherNumbers) {
   }
 }
 
+// The first level shows the basics; after it, each level brings at most one thing to learn.
+TEST_F(Content, NewEnemiesAndShotsArriveOneAtATime) {
+  std::set<int> seenKinds, seenShots;
+  for (const auto& [name, level] : Records("Map")) {
+    std::set<int> kinds, shots;
+    for (const Wave& wave : level.waves) {
+      for (const EnemyTypes& group : wave.enemies) {
+        if (!seenKinds.contains(group.ID)) kinds.insert(group.ID);
+        for (const BulletWay& way : group.BulletWay) {
+          if (!seenShots.contains(way.id)) shots.insert(way.id);
+        }
+      }
+    }
+    if (!seenKinds.empty()) {
+      EXPECT_LE(kinds.size() + shots.size(), 1u)
+          << name << " brings kinds " << testing::PrintToString(kinds) << " and shots "
+          << testing::PrintToString(shots);
+    }
+    seenKinds.merge(kinds);
+    seenShots.merge(shots);
+  }
+}
+
 // Whatever a table names as an icon: a reward's picture, or a shop tile's.
 void CollectIcons(const nlohmann::json& value, std::set<std::string>& icons) {
   if (value.is_object()) {
