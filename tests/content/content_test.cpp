@@ -77,6 +77,7 @@ TEST_F(Content, LevelsNameWhatExistsAndUseAllOfIt) {
   ForEachGroup([&](const EnemyTypes& group) {
     EXPECT_TRUE(FindSprite(group.IdSprite)) << group.IdSprite;
     EXPECT_GT(group.Amount, 0);
+    EXPECT_TRUE(Engine::Get().Catalog().FindTemplate(fmt::format("EnemyRetro{:02}", group.ID)));
     kinds.insert(group.ID);
     paths.insert({group.PathName, group.LoopName});
     for (const BulletWay& way : group.BulletWay) {
@@ -206,12 +207,34 @@ TEST_F(Content, EveryGroupLeavesOrStaysWithinThePlayersFire) {
   });
 }
 
+bool HasBoss(int number) {
+  return Engine::Get().Catalog().FindTemplate(fmt::format("Boss0{}", number)) != nullptr;
+}
+
+// Eight sectors of ten, each closed by a boss of its own and by no other.
+TEST_F(Content, EachSectorEndsWithItsOwnBoss) {
+  for (const auto& [name, level] : Records("Map")) {
+    const int number = std::stoi(name.substr(name.find('/') + 1));
+    EXPECT_EQ(level.EndsWithBoss(), number % 10 == 0) << name;
+    if (level.EndsWithBoss()) {
+      EXPECT_EQ(level.Boss, number / 10) << name;
+      EXPECT_TRUE(HasBoss(level.Boss)) << name;
+    }
+  }
+}
+
 TEST_F(Content, EveryEndlessStageIsLongEnoughForItsMissionAndHasBosses) {
   const auto stages = Records("EndLess");
   EXPECT_EQ(stages.size(), 5);
   for (const auto& [name, stage] : stages) {
     EXPECT_GE(stage.waves.size(), 40) << name;
     EXPECT_GE(stage.waves.back().enemies.at(0).ID, enemy_id::kFirstBoss) << name;
+    for (const Wave& wave : stage.waves) {
+      const int id = wave.enemies.at(0).ID;
+      if (id >= enemy_id::kFirstBoss) {
+        EXPECT_TRUE(HasBoss(id - enemy_id::kFirstBoss + 1)) << name;
+      }
+    }
   }
 }
 
