@@ -3,9 +3,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/unit_controller.h"
+#include "data/audio/ui_sfx_controller.h"
+#include "data/records/character_data.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
 #include "engine/core/world.h"
@@ -71,6 +77,7 @@ TEST_F(Content, LevelsNameWhatExistsAndUseAllOfIt) {
   ForEachGroup([&](const EnemyTypes& group) {
     EXPECT_TRUE(FindSprite(group.IdSprite)) << group.IdSprite;
     EXPECT_GT(group.Amount, 0);
+    EXPECT_TRUE(Engine::Get().Catalog().FindTemplate(fmt::format("EnemyRetro{:02}", group.ID)));
     kinds.insert(group.ID);
     paths.insert({group.PathName, group.LoopName});
     for (const BulletWay& way : group.BulletWay) {
@@ -96,6 +103,95 @@ TEST_F(Content, LevelsNameWhatExistsAndUseAllOfIt) {
   EXPECT_TRUE(isOneTo(shots, Units().buttletPatterns.size())) << testing::PrintToString(shots);
 }
 
+// A wave's shape: who flies it, along what and with which guns, whatever the numbers.
+using WaveShape =
+    std::multiset<std::tuple<int, std::string, std::string, std::string, std::vector<int>>>;
+
+WaveShape ShapeOf(const Wave& wave) {
+  WaveShape shape;
+  for (const EnemyTypes& group : wave.enemies) {
+    std::vector<int> shots;
+    for (const BulletWay& way : group.BulletWay) shots.push_back(way.id);
+    shape.emplace(group.ID, group.PathName, group.LoopName, group.Type, std::move(shots));
+  }
+  return shape;
+}
+
+TEST_F(Content, NoTwoLevelsFlyTheSameWavesWithOtherNumbers) {
+  const auto campaign = Records("Map");
+  std::vector<std::set<WaveShape>> shapes;
+  for (const auto& [name, level] : campaign) {
+    shapes.emplace_back();
+    for (const Wave& wave : level.waves) shapes.back().insert(ShapeOf(wave));
+  }
+  for (size_t a = 0; a < shapes.size(); ++a) {
+    for (size_t b = a + 1; b < shapes.size(); ++b) {
+      std::vector<WaveShape> shared;
+      std::ranges::set_intersection(shapes[a], shapes[b], std::back_inserter(shared));
+      const size_t fewer = std::min(shapes[a].size(), shapes[b].size());
+      EXPECT_LE(2 * shared.size(), fewer)
+          << campaign[a].first << " and " << campaign[b].first << " share " << shared.size();
+    }
+  }
+}
+
+// The first level shows the basics; after it, each level brings at most one thing to learn.
+TEST_F(Content, NewEnemiesAndShotsArriveOneAtATime) {
+  std::set<int> seenKinds, seenShots;
+  for (const auto& [name, level] : Records("Map")) {
+    std::set<int> kinds, shots;
+    for (const Wave& wave : level.waves) {
+      for (const EnemyTypes& group : wave.enemies) {
+        if (!seenKinds.contains(group.ID)) kinds.insert(group.ID);
+        for (const BulletWay& way : group.BulletWay) {
+          if (!seenShots.contains(way.id)) shots.insert(way.id);
+        }
+      }
+    }
+    if (!seenKinds.empty()) {
+      EXPECT_LE(kinds.size() + shots.size(), 1u)
+          << name << " brings kinds " << testing::PrintToString(kinds) << " and shots "
+          << testing::PrintToString(shots);
+    }
+    seenKinds.merge(kinds);
+    seenShots.merge(shots);
+  }
+}
+
+// Whatever a table names as an icon: a reward's picture, or a shop tile's.
+void CollectIcons(const nlohmann::json& value, std::set<std::string>& icons) {
+  if (value.is_object()) {
+    const bool isReward = value.contains("id") && value.contains("number") &&
+                          value.contains("name") && value["name"].is_string();
+    if (isReward) icons.insert(value["name"].get<std::string>());
+    if (value.contains("nameIcon")) icons.insert(value["nameIcon"].get<std::string>());
+  }
+  if (value.is_structured()) {
+    for (const auto& each : value) CollectIcons(each, icons);
+  }
+}
+
+TEST_F(Content, EveryIconThatATableNamesIsDrawn) {
+  std::vector<std::string> folders = {"Stats", "EndLess", "Map"};
+  const auto stats = Engine::Get().Resources().Root() / "Stats";
+  for (const auto& entry : std::filesystem::directory_iterator(stats)) {
+    if (entry.is_directory()) folders.push_back("Stats/" + entry.path().filename().string());
+  }
+  std::map<std::string, std::string> iconsAndWhere;
+  for (const std::string& folder : folders) {
+    for (const TextAsset& table : Engine::Get().Resources().LoadAll(folder)) {
+      if (table.file.extension() != ".txt") continue;
+      std::set<std::string> icons;
+      CollectIcons(nlohmann::json::parse(table.text), icons);
+      for (const std::string& icon : icons) iconsAndWhere.emplace(icon, folder + "/" + table.name);
+    }
+  }
+  // Every kind of reward is among them, so the walk has found the tables.
+  EXPECT_GE(iconsAndWhere.size(), 12u);
+  for (const auto& [icon, where] : iconsAndWhere)
+    EXPECT_TRUE(FindSprite(icon)) << icon << " in " << where;
+}
+
 TEST_F(Content, EveryGroupLeavesOrStaysWithinThePlayersFire) {
   ForEachGroup([](const EnemyTypes& group) {
     const bool dives = Units().loadedEnemyStats.at(group.ID - 1).Type == enemy_type::kDives;
@@ -111,12 +207,34 @@ TEST_F(Content, EveryGroupLeavesOrStaysWithinThePlayersFire) {
   });
 }
 
+bool HasBoss(int number) {
+  return Engine::Get().Catalog().FindTemplate(fmt::format("Boss0{}", number)) != nullptr;
+}
+
+// Eight sectors of ten, each closed by a boss of its own and by no other.
+TEST_F(Content, EachSectorEndsWithItsOwnBoss) {
+  for (const auto& [name, level] : Records("Map")) {
+    const int number = std::stoi(name.substr(name.find('/') + 1));
+    EXPECT_EQ(level.EndsWithBoss(), number % 10 == 0) << name;
+    if (level.EndsWithBoss()) {
+      EXPECT_EQ(level.Boss, number / 10) << name;
+      EXPECT_TRUE(HasBoss(level.Boss)) << name;
+    }
+  }
+}
+
 TEST_F(Content, EveryEndlessStageIsLongEnoughForItsMissionAndHasBosses) {
   const auto stages = Records("EndLess");
   EXPECT_EQ(stages.size(), 5);
   for (const auto& [name, stage] : stages) {
     EXPECT_GE(stage.waves.size(), 40) << name;
     EXPECT_GE(stage.waves.back().enemies.at(0).ID, enemy_id::kFirstBoss) << name;
+    for (const Wave& wave : stage.waves) {
+      const int id = wave.enemies.at(0).ID;
+      if (id >= enemy_id::kFirstBoss) {
+        EXPECT_TRUE(HasBoss(id - enemy_id::kFirstBoss + 1)) << name;
+      }
+    }
   }
 }
 
@@ -127,6 +245,15 @@ TEST_F(Content, EveryTemplateAndRigFindsWhatItNames) {
   asleep.SetActive(false);
   for (const Template& source : Engine::Get().Catalog().Templates()) {
     World::Get().Instantiate(source, &asleep);
+  }
+  // The sounds are looked up as the table of them is made.
+  asleep.Add<UISfxController>();
+  // Each ship wears a skin for each class.
+  for (int ship = 1; ship <= kShipCount; ++ship) {
+    auto& figure = asleep.AddChild("Figure").Add<Skeleton>(fmt::format("ship{}", ship));
+    for (int shipClass = 1; shipClass <= kShipClassCount; ++shipClass) {
+      figure.SetSkin(fmt::format("{}-{}", ship, shipClass));
+    }
   }
   for (const Skeleton* rig : asleep.GetAllInChildren<Skeleton>()) {
     const std::string& first = rig->startingAnimation;

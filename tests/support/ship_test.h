@@ -23,10 +23,11 @@ class ShipTest : public GameTest {
   static GameController& Battle() { return *GameController::Instance; }
   static PlayerAircraft& Ship() { return *UnitController::Instance->SamplePlayer; }
 
-  // At level 1, and holding its fire.
-  void Launch(int number = ship_id::kKestrel, CharacterClass shipClass = CharacterClass::D) {
+  // At that level, and holding its fire.
+  void Launch(int number = ship_id::kKestrel, CharacterClass shipClass = CharacterClass::D,
+              int level = 1) {
     Global::Instance->ShipSelected = number;
-    Player().PlayerAircraftLevels[number - 1] = 1;
+    Player().PlayerAircraftLevels[number - 1] = level;
     Player().PlayerClass[number - 1] = shipClass;
     PLAY("battle campaign 1 easy\n wait 0.7");
     Battle().StopAllTimed();

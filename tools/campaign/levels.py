@@ -34,12 +34,12 @@ CAMPAIGN[2] = [  # Keep moving: crimson raiders aim.
 ]
 CAMPAIGN[3] = [  # Heavy weather: the first mantas, behind screens of darts.
     pair(raider(aimed)) + chevron(5, dart) @ 2,
-    post(manta(fan), loop=SWAY) + row(5, dart, 3.5),
+    post(manta(forward), loop=SWAY) + row(5, dart, 3.5),
     serpent(7, dart) + mirror(serpent(7, dart)) @ 5,
-    post(manta(fan), y=4.5) + halo(8, dart) + pair(raider(aimed), 3.3) @ 5,
+    post(manta(forward), y=4.5) + halo(8, dart) + pair(raider(aimed), 3.3) @ 5,
     ripple(6, dart, 6) + mirror(ripple(6, dart, 3.5)) @ 5,
     vee(5, raider(forward), 3.5),
-    pair(manta(fan), 2.4) + block(5, 2, dart) + flanks(raider(aimed)) @ 5,
+    pair(manta(forward), 2.4) + block(5, 2, dart) + flanks(raider(aimed)) @ 5,
 ]
 CAMPAIGN[4] = [  # Wheels: everything turns, and ice raiders fire all round.
     both(whirl(4, dart)),
@@ -48,7 +48,7 @@ CAMPAIGN[4] = [  # Wheels: everything turns, and ice raiders fire all round.
     both(looper(6, dart), 3),
     mirror(carousel(5, raider(forward))) + post(manta(spokes), y=5) @ 2,
     both(patrol(4, dart), 2),
-    carousel(10, dart) + post(manta(spokes, fan), y=5) + pair(raider(aimed), 3.3, 7) @ 4,
+    carousel(10, dart) + post(manta(spokes, forward), y=5) + pair(raider(aimed), 3.3, 7) @ 4,
 ]
 CAMPAIGN[5] = [  # The picket: bunkers sink towards the player and will not wait.
     bunkers(bunker(forward), 0) + hairpin(6, dart) @ 3,
@@ -57,26 +57,26 @@ CAMPAIGN[5] = [  # The picket: bunkers sink towards the player and will not wait
     both(swoop(6, dart), 3),
     bunkers(bunker(forward), -3, -1, 1, 3, step=2),
     bunkers(bunker(forward), 2, -2, step=3) + mirror(serpent(7, dart)) @ 5,
-    block(5, 2, dart, 3) + post(manta(fan), y=6.6, loop=SWAY),
-    bunkers(bunker(needles), -3, 3, 0, step=2.5) + eight(6, dart, 5) @ 1,
+    block(5, 2, dart, 3) + post(manta(aimed), y=6.6, loop=SWAY),
+    bunkers(bunker(aimed), -3, 3, 0, step=2.5) + eight(6, dart, 5) @ 1,
 ]
-CAMPAIGN[6] = [  # Strafing run: raiders fire on the move.
+CAMPAIGN[6] = [  # Strafing run: raiders fire needles on the move.
     ripple(4, raider(aimed), 6) + mirror(ripple(6, dart, 3)) @ 3,
     hairpin(4, raider(needles)) + mirror(hairpin(6, dart)) @ 4,
-    row(3, raider(burst)) + row(6, dart, 4),
+    row(3, raider(needles)) + row(6, dart, 4),
     cascade(6, dart) + mirror(cascade(6, dart)) @ 4,
     switchback(5, raider(aimed)),
     pair(manta(needles), 1.8, loop=SWAY) + chevron(5, dart) @ 3,
-    both(looper(4, raider(burst)), 4) + post(manta(fan), y=7) @ 2,
+    both(looper(4, raider(aimed)), 4) + post(manta(spokes), y=7) @ 2,
 ]
 CAMPAIGN[7] = [  # Sawmill: saws have no guns; they come for the hull.
     slalom(3, saw) + slash(3, saw) @ 4,
     row(4, saw, 5, LUNGE) + pair(raider(aimed), 1.3, 7),
     both(slash(3, saw), 3.5),
-    arch(7, dart) + post(manta(fan), y=4),
+    arch(7, dart) + post(manta(needles), y=4),
     rain(8, saw),
     bunkers(bunker(forward), -2.8, 2.8) + slalom(4, saw) @ 4,
-    carousel(6, saw) + post(manta(aimed, fan), y=5) + spear(3, saw, -2) @ 7,
+    carousel(6, saw) + post(manta(aimed, needles), y=5) + spear(3, saw, -2) @ 7,
 ]
 CAMPAIGN[8] = [  # Feints: files that seem to leave and come back; three-way fire.
     both(feint(6, dart), 4),
@@ -88,7 +88,7 @@ CAMPAIGN[8] = [  # Feints: files that seem to leave and come back; three-way fir
     trefoil(8, dart),
     row(3, raider(trident)) + pounce(5, dart) @ 2 + mirror(pounce(3, saw)) @ 6,
 ]
-CAMPAIGN[9] = [  # The garrison: all of the sector, drawn up in ranks.
+CAMPAIGN[9] = [  # The garrison: all of the sector in ranks, and mantas that fan.
     block(5, 3, dart) + pair(raider(aimed), 2, 7),
     walls(3, raider(forward)) + spear(5, dart) @ 3,
     bunkers(bunker(needles), -3, 3) + post(manta(fan)) + row(3, saw, 3) @ 2,
@@ -99,7 +99,7 @@ CAMPAIGN[9] = [  # The garrison: all of the sector, drawn up in ranks.
     row(3, manta(fan)) + vee(5, raider(aimed), 2.2) + ripple(6, dart, 4.5) @ 6,
 ]
 CAMPAIGN[10] = [  # The Warden's gate.
-    chevron(7, dart) + pair(raider(burst)) @ 3,
+    chevron(7, dart) + pair(raider(trident)) @ 3,
     bunkers(bunker(forward), -2.5, 2.5, step=0) + post(manta(fan), loop=SWAY),
     halo(10, dart) + post(manta(trident), y=4.5),
     both(hairpin(6, dart), 2),
@@ -214,7 +214,7 @@ CAMPAIGN[22] = [  # Pendulums: streams that swing; swing with them.
     row(4, raider(needles), 6.6, SWAY) + block(5, 2, dart),
     pair(manta(sweep), 2.6) + slalom(8, dart) @ 2,
     switchback(10, dart) + mirror(switchback(4, saw)) @ 4,
-    bunkers(bunker(sweep), 0) + flanks(raider(burst), 6.5) @ 2 + ripple(7, dart, 4) @ 5,
+    bunkers(bunker(sweep), 0) + flanks(raider(trident), 6.5) @ 2 + ripple(7, dart, 4) @ 5,
     post(yoke, y=3.2, loop=SWAY) + row(3, raider(trident)),
     both(hairpin(8, dart), 2),
     post(manta(sweep), y=6.8, loop=SWAY) + eight(6, raider(aimed)) + pair(medusa(aimed), 3.3) @ 5,
@@ -236,16 +236,16 @@ CAMPAIGN[24] = [  # Spirals: circle with the arms, not against them.
     bunkers(bunker(spiral), -2, 2, step=4) + mirror(switchback(9, dart)) @ 3,
     mirror(carousel(7, raider(forward))) + post(battery(seekers), y=5),
     lances(-3, 0, 3, step=1.5) + eight(6, saw),
-    pair(manta(spiral), 2.5, 6.3) + vee(7, dart, 1.8) + post(raider(burst), y=7) @ 3,
+    pair(manta(spiral), 2.5, 6.3) + vee(7, dart, 1.8) + post(raider(aimed), y=7) @ 3,
 ]
-CAMPAIGN[25] = [  # The ballroom: partners on crossing loops.
+CAMPAIGN[25] = [  # The ballroom: partners on crossing loops, and raiders that burst.
     trefoil(9, dart) + pair(raider(aimed), 3.3, 7),
     eight(5, raider(aimed), 6) + mirror(eight(8, dart, 3)),
     both(patrol(4, raider(spokes)), 1),
     both(trefoil(6, dart, -1.9)),
     pair(manta(trident), 1.6, 6.6, SWAY) + both(serpent(7, dart), 3) @ 2,
     flanks(medusa(trident), 6.5) + eight(5, saw, 2.8),
-    both(looper(4, raider(needles)), 2.5),
+    both(looper(4, raider(burst)), 2.5),
     trefoil(6, raider(trident)) + pair(manta(fan), 3.2, 6.8) + both(feint(5, dart), 2) @ 5,
 ]
 CAMPAIGN[26] = [  # Ambush: stars that wait, and enemies that come late from the sides.
@@ -623,11 +623,11 @@ CAMPAIGN[66] = [  # Graveyard: wrecks drift down, and their guns still work.
     chevron(5, raider(burst)) + pair(medusa(ring), y=7) @ 3,
     bunkers(bunker(arrowhead), -3.2, 3.2, -1.6, 1.6, 0, step=1) + post(cruiser, y=7) @ 6,
 ]
-CAMPAIGN[67] = [  # Wolf pack: raiders only, from every side and with every gun.
+CAMPAIGN[67] = [  # Wolf pack: raiders only, from every side; one pack comes unarmed.
     both(swoop(6, raider(aimed)), 2),
     saltire(raider(trident)) + post(raider(ring), y=4.5),
     both(pounce(6, raider(needles)), 2.5) + row(3, raider(snake), 7.2),
-    both(looper(7, raider(needles)), 2),
+    both(looper(7, raider), 2),
     block(4, 3, raider(needles), 2.4) + row(5, raider(arrowhead), 7),
     both(patrol(4, raider(burst))) + post(raider(pinwheel), y=7.2) @ 2,
     halo(10, raider(aimed)) + whirl(3, raider(scatter), 0, 5.5) + switchback(7, raider(fan)) @ 6,
