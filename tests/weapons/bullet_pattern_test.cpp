@@ -75,6 +75,50 @@ TEST_F(Patterns, StoppingCutsAVolleyShortAndAnUnknownBulletFiresNothing) {
   EXPECT_EQ(ObjectPool::CountSpawned("B1"), 3);
 }
 
+TEST_F(Patterns, EachMuzzleAndEachFireAddsAVolleyButThePowerShotFiresOne) {
+  const struct {
+    std::string_view bullet;
+    int fires;
+    int spawned;  // Within 1.1 s, at a volley every 0.5 s.
+  } cases[] = {
+      {"B1", 1, 3 * 3},
+      {"B1", 2, 2 * 3 * 3},
+      {player_bullets::kPowerShot, 1, 3},
+  };
+  for (const auto& [bullet, fires, spawned] : cases) {
+    BulletPattern& pattern = AddPattern({0, 5});
+    pattern.BulletID = bullet;
+    pattern.MuzzlePositions = {{-1, 0}, {0, 0}, {1, 0}};
+    pattern.FireRate = 0.5f;
+    for (int i = 0; i < fires; ++i) pattern.Fire(0);
+    driver.Wait(1.1f);
+    pattern.StopFire();
+    EXPECT_EQ(ObjectPool::CountSpawned(bullet), spawned) << bullet << " fired " << fires;
+    for (const Object* each : ObjectPool::GetSpawned(player_bullets::kPowerShot)) {
+      EXPECT_NEAR(each->Position().x, 0, 0.01f);
+    }
+    ObjectPool::RecycleAll(bullet);
+  }
+}
+
+TEST_F(Patterns, AMissileSalvoThatHasBegunOutlastsAStop) {
+  BulletPattern& pattern = AddPattern({0, -5});
+  AddDummy({0, 4});
+  pattern.IsEnemy = false;
+  pattern.FireRate = 100;
+  pattern.MuzzlePositionsHomingMisile = {{-1, 0}, {1, 0}};
+  pattern.TotalRockets = 3;
+  pattern.MissileFireRate = 10;
+  int missiles = 0;
+  pattern.onMuzzleFired.Add(pattern, [&missiles](Vec2 muzzle) { missiles += muzzle.x != 0; });
+  pattern.Fire(0);
+  driver.Wait(2.05f);
+  pattern.StopFire();
+  EXPECT_LT(missiles, 6);
+  driver.Wait(1.5f);
+  EXPECT_EQ(missiles, 6);
+}
+
 TEST_F(Patterns, ABulletFromFarAboveCrossesTheFieldAndReturnsOnce) {
   BulletPattern& pattern = AddPattern({3, 20});
   pattern.BulletSpeed = 10;

@@ -12,6 +12,7 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "economy/quest_counters.h"
+#include "engine/core/log.h"
 #include "screens/hud/game_ui.h"
 #include "screens/modes/endless_ui_mode.h"
 #include "weapons/beams/magic_beam_script.h"
@@ -121,6 +122,7 @@ void BaseEnemy::LoadBulletWays() {
     shot.dame = Data.Dame;
     if (Data.ID == kRocketBattery) shot._BulletPrefab = "B14";
     if (Data.ID == kSaucer) shot._BulletPrefab = "B9";
+    Log("nuLL{}:{}", Data.ID, templates[way.id - 1]->name);
 
     // Not a running total: levels are written to suit these thresholds.
     weapon->ListPercent.push_back(way.percent + (i >= 2 ? ways[i - 1].percent : 0));
@@ -185,6 +187,7 @@ void BaseEnemy::ArmTwinGuns() {
 }
 
 Routine BaseEnemy::StartActionEnemy8() {
+  Log("ID: {}", Data.ID);
   co_await Seconds(Data.MoveDelay);
   for (GunBoss* gun : lsBaseEnemy) OpenFire(gun->weapon, gun->Data.Dame);
 }
@@ -222,6 +225,7 @@ void BaseEnemy::TakeBullet(BaseBullet& bullet) {
   if (bullet.isParticalBullet) {
     EffectController::ShowExplosionEffect(here, bullet.impactBullet);
   } else if (bullet.isB3) {
+    Log("B3");
     EffectController::ShowExplosionEffect(impact, "BeamIn");
   }
 }
@@ -230,6 +234,7 @@ void BaseEnemy::TakeBullet(VlyBullet& bullet) {
   if (bullet.isEnemy) return;
   const Vec2 below = Position() - Vec2(0, 1);
   OnHit(bullet.dame, false);
+  Log("forward:{}, {}", object->Up().x, object->Up().y);
   // The numbers of bosses and twin guns say nothing of their size.
   const int size = Data.ID <= kFortress ? Data.ID : kBomber;
   EffectController::ShowExplosionEffect(below, {}, static_cast<float>(size) * kBlastScalePerId);

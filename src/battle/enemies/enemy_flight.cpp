@@ -29,6 +29,7 @@ constexpr float kNoseAlongPath = 90;
 void BaseEnemy::StartMove() {
   if (Data.PathName == UnitController::kNoPath) return;
   if (Data.Type != enemy_type::kDives) {
+    if (Data.ID == enemy_id::kTurret) Log("Delay move:{}:{}", Data.MoveDelay, Data.ID);
     RunTimed(run(Data.MoveDelay));
   } else if (Data.ID == enemy_id::kBeamDiver) {
     Invoke(&BaseEnemy::beamfire, Data.MoveDelay);
@@ -244,7 +245,9 @@ void BaseEnemy::MoveHorizontal() {
 }
 
 void BaseEnemy::FaceTarget() {
-  if (LookAt != MoveOrientation::Target || !Target || !shootPoint) return;
+  if (LookAt != MoveOrientation::Target) return;
+  if (!Target && ID == enemy_id::kTurret) Log("kkkkkkkk");
+  if (!Target || !shootPoint) return;
   const float angle = Utility::GetAngleBetweenPos(Position(), Target->Position()) + 180;
   object->SetLocalRotation(angle);
   shootPoint->SetLocalRotation(angle);

@@ -124,6 +124,7 @@ void ScrollingBg::StartMiddleLayer() {
 }
 
 Routine ScrollingBg::MiddleLayerSequence() {
+  Log("{}", layer2.size());
   for (size_t i = 0; i < layer2.size(); ++i) {
     if (i > 0) co_await Seconds(layer2[i].info[kXOrPause]);
     Place(layer2[i], kEntryHeight);
