@@ -125,6 +125,13 @@ void TextLayout::Shape() {
   }
 }
 
+// A mark set apart from its sentence, as in "Ready ?", stays on the line of the word before it.
+bool TextLayout::MarkFollows(size_t next) const {
+  constexpr std::u32string_view kMarks = U"?!:;";
+  if (next >= glyphs_.size() || kMarks.find(glyphs_[next].code) == kMarks.npos) return false;
+  return next + 1 == glyphs_.size() || glyphs_[next + 1].code <= ' ';
+}
+
 bool TextLayout::BreakLines() {
   const bool wraps = style_.wrap && box_.x > 0;
   const float room = wraps ? (box_.x + kSlack) / fontSize_ : std::numeric_limits<float>::max();
@@ -152,7 +159,7 @@ bool TextLayout::BreakLines() {
     ++line.end;
     if (glyph.code == '\n') {
       finish(line);
-    } else if (glyph.code == ' ') {
+    } else if (glyph.code == ' ' && !MarkFollows(line.end)) {
       upToLastWord = line;
     } else {
       line.width = pen;

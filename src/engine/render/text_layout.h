@@ -72,6 +72,7 @@ class TextLayout {
 
   void Shape();
   // False if a word had to be split.
+  bool MarkFollows(size_t next) const;
   bool BreakLines();
   Vec2 Extent() const;
   bool FitsAt(float fontSize);
