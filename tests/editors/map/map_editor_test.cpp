@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "battle/game_controller.h"
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
 #include "editors/copied_assets.h"
+#include "editors/full_disk.h"
 #include "editors/map/data_map.h"
 #include "editors/map/map_interface.h"
 #include "engine/core/world.h"
@@ -149,15 +147,10 @@ TEST_F(MapEditorTest, AFailedSaveLeavesTheOldFileWhole) {
   Fill({{"Level", "1"}});
   PLAY("tap Load Map");
 
-  // As if the disk were full.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tiny{16, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  Editor().SaveLevel();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  {
+    const FullDisk full;
+    Editor().SaveLevel();
+  }
 
   PLAY("see Saving failed\n see Enemy 1");
   EXPECT_EQ(Store().Load("Map/1")->text, before);
