@@ -3,6 +3,7 @@
 #include "battle/game_controller.h"
 #include "data/saves/data_controller.h"
 #include "editors/copied_assets.h"
+#include "editors/full_disk.h"
 #include "editors/waves/wave_pattern_editor.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -258,6 +259,16 @@ TEST_F(WaveEditor, ARefusedDeclinedOrFailedSaveStartsNoFlight) {
   Confirm("Save", "Level 1-2 saved successfully!");
   PLAY("tap Test flight\n key Escape");
   Confirm("Save", "Level 1-2 saved successfully!");
+
+  // The file that was there is kept whole.
+  const std::optional<std::string> saved = ReadFile(File("1-2"));
+  ASSERT_TRUE(saved);
+  {
+    const FullDisk full;
+    PLAY("tap Test flight\n tap Yes");
+  }
+  PLAY("wait 0.6\n see Saving failed\n tap OK\n wait 2\n expect scene == WavePatternEditor");
+  EXPECT_EQ(ReadFile(File("1-2")), saved);
 
   Fill({{"Wave", "7"}});
   fs::create_directories(File("1-7") / "in the way");

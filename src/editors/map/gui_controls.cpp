@@ -120,6 +120,7 @@ void ImmediateGui::Line(const Body& body) {
   placeInLine_ = 0;
   body();
   placeInLine_.reset();
+  breakLine_ = false;
 }
 
 void ImmediateGui::Scope(const std::string& prefix, const Body& body) {
@@ -129,9 +130,28 @@ void ImmediateGui::Scope(const std::string& prefix, const Body& body) {
   prefix_.resize(outer);
 }
 
+void ImmediateGui::Column(float right, const Body& body) {
+  const float outer = std::exchange(columnRight_, std::min(columnRight_, right));
+  body();
+  columnRight_ = outer;
+}
+
+void ImmediateGui::KeepTogether(float width) {
+  if (placeInLine_ > 0 && !FitsInLine(width)) breakLine_ = true;
+}
+
+bool ImmediateGui::FitsInLine(float width) const {
+  const ImGuiWindow& window = *ImGui::GetCurrentWindow();
+  const float right = std::min(columnRight_, window.InnerRect.Max.x - window.WindowPadding.x);
+  return ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x + width <= right;
+}
+
 // Gives the control's full name.
-std::string ImmediateGui::BeginControl(const std::string& title) {
-  if (placeInLine_ && (*placeInLine_)++ > 0) ImGui::SameLine();
+std::string ImmediateGui::BeginControl(const std::string& title, float width) {
+  if (placeInLine_ && (*placeInLine_)++ > 0) {
+    const bool broken = std::exchange(breakLine_, false);
+    if (!broken && FitsInLine(width)) ImGui::SameLine();
+  }
   // Controls line up by their edges, and not by the baselines of their texts.
   ImGui::GetCurrentWindow()->DC.CurrLineTextBaseOffset = 0;
   return prefix_ + title;
@@ -142,8 +162,7 @@ void ImmediateGui::Note(std::string name, const std::string& caption) {
     ImGui::SetScrollHereX();
     ImGui::SetScrollHereY();
   }
-  const ImRect& clip = ImGui::GetCurrentWindow()->ClipRect;
-  const Rect shown = LastItem().Intersection(RectOf(clip.Min, clip.Max));
+  const Rect shown = Place(name).shown;
   const Vec2 middle = shown.Centre();
   const auto covers = [middle](const Rect& popup) { return popup.Contains(middle); };
 
@@ -155,6 +174,13 @@ void ImmediateGui::Note(std::string name, const std::string& caption) {
   }
 }
 
+auto ImmediateGui::Place(std::string name) -> const Placement& {
+  const ImRect& clip = ImGui::GetCurrentWindow()->ClipRect;
+  const Rect area = LastItem();
+  return placements_.emplace_back(
+      Placement{std::move(name), area, area.Intersection(RectOf(clip.Min, clip.Max))});
+}
+
 bool ImmediateGui::Face(const std::string& title, const std::string& caption, Vec2 size,
                         Tone tone) {
   Color color = Lerp(skin.panel, skin.accent, 0.3f);
@@ -162,7 +188,7 @@ bool ImmediateGui::Face(const std::string& title, const std::string& caption, Ve
   if (tone == Tone::Primary) color = skin.primary;
   if (tone == Tone::Danger) color = Lerp(skin.panel, skin.bad, 0.35f);
 
-  std::string name = BeginControl(title);
+  std::string name = BeginControl(title, size.x);
   ImGui::PushStyleColor(ImGuiCol_Button, Im(color));
   ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Im(Lerp(color, kWhite, 0.15f)));
   ImGui::PushStyleColor(ImGuiCol_ButtonActive, Im(Lerp(color, kBlack, 0.25f)));
@@ -193,7 +219,7 @@ bool ImmediateGui::ValueButton(const std::string& title, const std::string& valu
 // The library's field is one line with equal padding above and below, so the frame is drawn here,
 // and the field lies over it with a lower top edge.
 void ImmediateGui::TextField(const std::string& title, std::string& text, Vec2 size, bool dimmed) {
-  std::string name = BeginControl(title);
+  std::string name = BeginControl(title, size.x);
   const ImVec2 corner = ImGui::GetCursorScreenPos();
   const ImVec2 end(corner.x + size.x, corner.y + size.y);
   const std::string id = "##" + name;
@@ -231,15 +257,16 @@ void ImmediateGui::Label(const std::string& text, Color color, Vec2 size) {
   WriteLine(*GuiFonts::Get().heading, text, color, size);
 }
 
-void ImmediateGui::Remark(const std::string& text, Vec2 size) {
-  WriteLine(*GuiFonts::Get().body, text, skin.muted, size);
+void ImmediateGui::Remark(const std::string& text, Vec2 size, Color color) {
+  WriteLine(*GuiFonts::Get().body, text, color, size);
 }
 
 void ImmediateGui::WriteLine(const ImFont& font, const std::string& text, Color color, Vec2 size) {
-  BeginControl(text);
+  BeginControl(text, size.x);
   ImGui::Dummy(Im(size));
   Write(font, LastItem().At({0, 0.5f}) + Vec2(kTextInset, -font.FontSize / 2), Packed(color), text);
   if (ImGui::IsItemVisible()) texts_.push_back(text);
+  Place(text);
 }
 
 void ImmediateGui::Paragraph(const std::string& text, Color color, float width) {

@@ -78,6 +78,7 @@ void ImmediateGui::Update() {
   ApplySkin();
   controls_.clear();
   texts_.clear();
+  placements_.clear();
   popups_.clear();
 
   ImGui::NewFrame();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,12 @@ class ImmediateGui : public Overlay {
     // In the engine's screen pixels; nothing while it is covered or scrolled out of view.
     std::optional<Vec2> point;
   };
+  // Where a control or a line of text was laid out, and the part of it that its window shows.
+  struct Placement {
+    std::string name;
+    Rect area;
+    Rect shown;
+  };
 
   GuiSkin skin;
 
@@ -48,6 +55,7 @@ class ImmediateGui : public Overlay {
   // As of the last frame.
   const std::vector<Control>& Controls() const { return controls_; }
   const std::vector<std::string>& Texts() const { return texts_; }
+  const std::vector<Placement>& Placements() const { return placements_; }
   // Scrolls that control into view during the next frame.
   void Reveal(std::string name) { revealed_ = std::move(name); }
 
@@ -61,20 +69,26 @@ class ImmediateGui : public Overlay {
   void Popup(const std::string& name, const Rect& area, const Body& body);
   void Page(const Body& body);
   void ScrollView(const char* name, Vec2 size, const Body& body);
-  // Sets its controls side by side.
+  // Sets its controls side by side. One that would pass the right edge of its window, or of the
+  // column that it is in, begins a new line.
   void Line(const Body& body);
   void Line(const std::string& prefix, const Body& body) {
     Scope(prefix, [&] { Line(body); });
   }
   // Puts `prefix` before the names of its controls.
   void Scope(const std::string& prefix, const Body& body);
+  // Lines inside it end at `right`, in pixels from the left of the screen.
+  void Column(float right, const Body& body);
+  // In a line, begins a new one unless the next `width` pixels of controls fit on this one.
+  void KeepTogether(float width);
 
   // `title` is a control's name, and is written small above its value.
   bool Button(const std::string& caption, Vec2 size, Tone tone = Tone::Plain);
   bool ValueButton(const std::string& title, const std::string& value, Vec2 size, bool open);
   void TextField(const std::string& title, std::string& text, Vec2 size, bool dimmed = false);
   void Label(const std::string& text, Color color, Vec2 size);
-  void Remark(const std::string& text, Vec2 size);
+  void Remark(const std::string& text, Vec2 size) { Remark(text, size, skin.muted); }
+  void Remark(const std::string& text, Vec2 size, Color color);
   void Paragraph(const std::string& text, Color color, float width);
 
   // The colour as the library packs it.
@@ -83,18 +97,24 @@ class ImmediateGui : public Overlay {
  private:
   void FeedInput();
   void ApplySkin();
-  std::string BeginControl(const std::string& title);
+  std::string BeginControl(const std::string& title, float width);
+  bool FitsInLine(float width) const;
   bool Face(const std::string& title, const std::string& caption, Vec2 size, Tone tone);
   void WriteLine(const ImFont& font, const std::string& text, Color color, Vec2 size);
   void Note(std::string name, const std::string& caption);
+  // Of the last item.
+  const Placement& Place(std::string name);
 
   ImGuiContext* context_;
   std::vector<Control> controls_;
   std::vector<std::string> texts_;
+  std::vector<Placement> placements_;
   std::vector<Rect> popups_;
   std::string prefix_;
   std::string revealed_;
   std::optional<int> placeInLine_;
+  float columnRight_ = std::numeric_limits<float>::infinity();
+  bool breakLine_ = false;
 };
 
 }  // namespace ember

@@ -16,8 +16,14 @@ constexpr float kHeadingHeight = 28;
 constexpr float kNameWidth = 110;
 constexpr float kHintWidth = 500;
 constexpr float kNoticeHeight = 44;
-// Of the screen's width. The field has the rest.
+// Of each of a bullet way's four controls, which stay on one line.
+constexpr float kWayFieldWidth = 50;
+constexpr int kWayFields = 4;
+// Of the screen's width. The field has the rest, but a narrow window gives the controls the room
+// for a row's first line, with the margins and the scroll bar of their list, as far as the largest.
 constexpr float kControlsShare = 0.615f;
+constexpr float kLargestControlsShare = 0.7f;
+constexpr float kFirstRowLine = 750;
 
 // The lists open beside the first line of a row, so that they leave its buttons in view.
 constexpr float kChoosersLeft = 730;
@@ -33,7 +39,10 @@ constexpr char kFirstSteps[] =
 constexpr Vec2 Wide(float width) { return {width, kHeight}; }
 
 Vec2 Screen() { return Engine::Get().ScreenSize(); }
-float ControlsWidth() { return std::floor(Screen().x * kControlsShare); }
+float ControlsWidth() {
+  const float usual = Screen().x * kControlsShare;
+  return std::floor(std::max(usual, std::min(kFirstRowLine, Screen().x * kLargestControlsShare)));
+}
 float ListWidth() { return ControlsWidth() - 2 * ImGui::GetStyle().WindowPadding.x; }
 
 float Whole(float screenHeight) { return screenHeight; }
@@ -56,8 +65,12 @@ MapInterface::MapInterface()
           {"Flight", &EW::pathType_str, &MapEditor::pathType_str, Quarter},
       }} {}
 
+Rect MapInterface::Field() {
+  return {{ControlsWidth(), kBarHeight}, Screen() - Vec2(0, kNoticeHeight)};
+}
+
 void MapInterface::OnGUI() {
-  const Rect field{{ControlsWidth(), kBarHeight}, Screen() - Vec2(0, kNoticeHeight)};
+  const Rect field = Field();
   FrameField(field);
   DrawFieldGuide(field);
 
@@ -65,10 +78,12 @@ void MapInterface::OnGUI() {
   DrawGameTypeChooser();
   Page([this] {
     DrawFileButtons();
-    DrawLevelTexts();
-    DrawRewards();
-    DrawWaveButtons();
-    ScrollView("Rows", {ListWidth(), ImGui::GetContentRegionAvail().y}, [this] { DrawRows(); });
+    Column(ControlsWidth() - ImGui::GetStyle().WindowPadding.x, [this] {
+      DrawLevelTexts();
+      DrawRewards();
+      DrawWaveButtons();
+      ScrollView("Rows", {ListWidth(), ImGui::GetContentRegionAvail().y}, [this] { DrawRows(); });
+    });
     DrawNotice();
   });
 }
@@ -213,7 +228,9 @@ void MapInterface::DrawRow(int index) {
   Line(name, [&] { DrawCourse(index); });
   Line(name, [&] { deleted = DrawWeapons(index); });
   Line(name, [&] { DrawRowButtons(index); });
-  Paragraph(Separator(), skin.muted.WithAlpha(0.35f), Screen().x);
+  // Cut off at the edge of the list, which would scroll sideways for it otherwise.
+  Remark(Separator(), {ImGui::GetContentRegionAvail().x, kHeadingHeight},
+         skin.muted.WithAlpha(0.35f));
   if (deleted) editor->DeleteRow(index);
 }
 
@@ -239,11 +256,12 @@ bool MapInterface::DrawWeapons(int index) {
   DecimalField("Start y", row.row_str, 100);
   if (Button("Add Bullet Way", Wide(100))) row.bws.emplace_back();
   for (size_t way = 0; way < row.bws.size(); ++way) {
+    KeepTogether(kWayFields * kWayFieldWidth + (kWayFields - 1) * ImGui::GetStyle().ItemSpacing.x);
     Scope(fmt::format("Way {}", way + 1), [&] {
-      IntegerField("Shot", row.bws[way].id_str, 50);
-      IntegerField("Chance", row.bws[way].percent_str, 50);
-      DecimalField("Pause", row.bws[way].timeDelay_str, 50);
-      if (Button("X", Wide(50), Tone::Danger)) row.bws.erase(row.bws.begin() + way);
+      IntegerField("Shot", row.bws[way].id_str, kWayFieldWidth);
+      IntegerField("Chance", row.bws[way].percent_str, kWayFieldWidth);
+      DecimalField("Pause", row.bws[way].timeDelay_str, kWayFieldWidth);
+      if (Button("X", Wide(kWayFieldWidth), Tone::Danger)) row.bws.erase(row.bws.begin() + way);
     });
   }
   return Button("Xóa", Wide(50), Tone::Danger);

@@ -20,6 +20,9 @@ class MapInterface : public ImmediateGui {
 
   MapInterface();
 
+  // The part of the screen that shows the field, in pixels from the top left corner.
+  static Rect Field();
+
  private:
   enum Choice { kEnemy, kPath, kLoop, kBullet, kPathKind, kChoiceCount };
 

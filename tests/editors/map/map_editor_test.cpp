@@ -2,15 +2,14 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "battle/game_controller.h"
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
 #include "editors/copied_assets.h"
+#include "editors/full_disk.h"
 #include "editors/map/data_map.h"
+#include "editors/map/map_interface.h"
 #include "engine/core/world.h"
 #include "engine/host/screenshot.h"
 #include "engine/render/camera.h"
@@ -27,7 +26,8 @@ using testing::ElementsAre;
 
 class MapEditorTest : protected CopiedAssets, public GameTest {
  protected:
-  MapEditorTest() : GameTest({.assets = assets.Path(), .program = Program::MapEditor}) {}
+  explicit MapEditorTest(std::optional<Vec2> size = {})
+      : GameTest({.assets = assets.Path(), .size = size, .program = Program::MapEditor}) {}
 
   static MapEditor& Editor() { return *MapEditor::main; }
   static Resources& Store() { return Engine::Get().Resources(); }
@@ -147,15 +147,10 @@ TEST_F(MapEditorTest, AFailedSaveLeavesTheOldFileWhole) {
   Fill({{"Level", "1"}});
   PLAY("tap Load Map");
 
-  // As if the disk were full.
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit tiny{16, usual.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &tiny);
-  Editor().SaveLevel();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, handler);
+  {
+    const FullDisk full;
+    Editor().SaveLevel();
+  }
 
   PLAY("see Saving failed\n see Enemy 1");
   EXPECT_EQ(Store().Load("Map/1")->text, before);
@@ -252,6 +247,27 @@ TEST_F(MapEditorTest, EachRowShowsItsOwnPathAndLoopUpToTheFirstBoss) {
   Fill({{"Enemy 1 Start x", "-4"}});
   PLAY("tap Refresh");
   EXPECT_EQ(editor.PreviewOf(0)->Waypoints.at(0), Vec2(-4, 0));
+}
+
+// The window that a desktop of 1280 x 1024 makes room for.
+class NarrowMapEditorTest : public MapEditorTest {
+ protected:
+  NarrowMapEditorTest() : MapEditorTest(Vec2(1177, 900)) {}
+};
+
+TEST_F(NarrowMapEditorTest, LinesThatDoNotFitWrapAndKeepOffTheField) {
+  Fill({{"Level", "1"}});
+  PLAY("tap Load Map");
+  for (int way = 0; way < 4; ++way) PLAY("tap Enemy 1 Add Bullet Way");
+  PLAY("tap Enemy 1 Way 4 X\n see Current Wave: 0\n wait 0.1");
+  ASSERT_EQ(Editor().Rows()[0].bws.size(), 3u);
+
+  const Rect field = MapInterface::Field();
+  for (const auto& [name, area, shown] : World::Get().FindComponent<MapInterface>()->Placements()) {
+    EXPECT_TRUE(area.Intersection(field).Empty()) << name << " lies over the field";
+    if (shown.Empty()) continue;  // Scrolled out of view.
+    EXPECT_TRUE(shown.min.x == area.min.x && shown.max.x == area.max.x) << name << " is cut off";
+  }
 }
 
 TEST_F(MapEditorTest, AMonkeyBreaksNothing) {
