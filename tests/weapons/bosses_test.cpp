@@ -14,6 +14,7 @@
 #include "pilot/autopilot.h"
 #include "support/game_test.h"
 #include "weapons/beams/laser_beam.h"
+#include "weapons/bosses/hp_bar.h"
 
 namespace ember {
 namespace {
@@ -86,6 +87,27 @@ TEST_F(BossTest, OneBlowInAnyPhaseRunsTheDeathSequence) {
     if (number == 5 || number == 6) {
       EXPECT_GE(Mixer::Get().TimesPlayed("Sfx_Explosion1") - blasts, 8);
     }
+  }
+}
+
+// Hits land only below the top of the field, and a gun's bar must not hide under the boss's.
+TEST_F(BossTest, EveryGunToShootAtHangsInTheFieldBelowTheBossBar) {
+  constexpr float kHighestHit = 9;
+  for (int number = 1; number <= 8; ++number) {
+    SCOPED_TRACE(number);
+    const Ref<BaseBoss> boss = ArmedBoss(number);
+    const float bossBar = boss->heathObj->Get<HPBar>()->place.y;
+    int targets = 0;
+    for (const GunBoss* gun : boss->object->GetAllInChildren<GunBoss>()) {
+      if (!gun->IsActive) continue;
+      ++targets;
+      EXPECT_TRUE(gun->IsInStage()) << gun->object->name;
+      EXPECT_LT(gun->Position().y, kHighestHit - 1);
+      if (gun->heathObj->ActiveInHierarchy()) {
+        EXPECT_LT(gun->heathObj->Position().y, bossBar - 0.25f) << gun->object->name;
+      }
+    }
+    EXPECT_GT(targets, 0);
   }
 }
 
