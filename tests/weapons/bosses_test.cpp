@@ -81,6 +81,10 @@ TEST_F(BossTest, OneBlowInAnyPhaseRunsTheDeathSequence) {
     const Ref<BaseBoss> boss = ArmedBoss(number);
     const int blasts = Mixer::Get().TimesPlayed("Sfx_Explosion1");
     boss->OnHit(kOverkill, false);
+    driver.Step();
+    for (const GunBoss* gun : boss->object->GetAllInChildren<GunBoss>()) {
+      EXPECT_FALSE(gun->IsActive || (gun->weapon && gun->weapon->Shooting())) << gun->object->name;
+    }
     PLAY("expect state == IsPause\n wait 2\n expect state == IsPause\n until state == Win 2");
     EXPECT_FALSE(boss);
     EXPECT_TRUE(UnitController::Instance->lsObjInSquad.empty());
