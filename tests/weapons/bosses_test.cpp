@@ -14,6 +14,7 @@
 #include "pilot/autopilot.h"
 #include "support/game_test.h"
 #include "weapons/beams/laser_beam.h"
+#include "weapons/bosses/hp_bar.h"
 
 namespace ember {
 namespace {
@@ -80,12 +81,37 @@ TEST_F(BossTest, OneBlowInAnyPhaseRunsTheDeathSequence) {
     const Ref<BaseBoss> boss = ArmedBoss(number);
     const int blasts = Mixer::Get().TimesPlayed("Sfx_Explosion1");
     boss->OnHit(kOverkill, false);
+    driver.Step();
+    for (const GunBoss* gun : boss->object->GetAllInChildren<GunBoss>()) {
+      EXPECT_FALSE(gun->IsActive || (gun->weapon && gun->weapon->Shooting())) << gun->object->name;
+    }
     PLAY("expect state == IsPause\n wait 2\n expect state == IsPause\n until state == Win 2");
     EXPECT_FALSE(boss);
     EXPECT_TRUE(UnitController::Instance->lsObjInSquad.empty());
     if (number == 5 || number == 6) {
       EXPECT_GE(Mixer::Get().TimesPlayed("Sfx_Explosion1") - blasts, 8);
     }
+  }
+}
+
+// Hits land only below the top of the field, and a gun's bar must not hide under the boss's.
+TEST_F(BossTest, EveryGunToShootAtHangsInTheFieldBelowTheBossBar) {
+  constexpr float kHighestHit = 9;
+  for (int number = 1; number <= 8; ++number) {
+    SCOPED_TRACE(number);
+    const Ref<BaseBoss> boss = ArmedBoss(number);
+    const float bossBar = boss->heathObj->Get<HPBar>()->place.y;
+    int targets = 0;
+    for (const GunBoss* gun : boss->object->GetAllInChildren<GunBoss>()) {
+      if (!gun->IsActive) continue;
+      ++targets;
+      EXPECT_TRUE(gun->IsInStage()) << gun->object->name;
+      EXPECT_LT(gun->Position().y, kHighestHit - 1);
+      if (gun->heathObj->ActiveInHierarchy()) {
+        EXPECT_LT(gun->heathObj->Position().y, bossBar - 0.25f) << gun->object->name;
+      }
+    }
+    EXPECT_GT(targets, 0);
   }
 }
 
@@ -136,25 +162,42 @@ TEST_F(BossTest, ALaserIsOnOnlyWhileItIsShownFiring) {
   EXPECT_NEAR(firing, 2 * 3.5 * 60, 10);
 }
 
+// Each is broken into its second phase, and killed there, before it comes again.
 TEST_F(BossTest, TheSameBossComesWholeTwiceInAnEndlessStage) {
-  const Wave warden{{{.ID = enemy_id::kFirstBoss, .Amount = 1}}};
-  LevelDataController::Instance->endLessModeData[0] =
-      std::make_shared<Level>(Level{.waves = {warden, warden}});
-  Outfit(1);
-  PLAY("battle endless 1 easy");
-  for (int round = 0; round < 2; ++round) {
-    const Ref<BaseBoss> boss = AwaitBoss();
-    ASSERT_TRUE(driver.WaitFor([&] { return boss->IsActive; }, 10));
-    EXPECT_FALSE(boss->isPhase);
-    EXPECT_TRUE(boss->listGun[0] && boss->listGun[0]->IsAlive());
-    boss->OnHit(boss->Data.HP * 0.6f, false);
-    driver.Wait(4);
-    EXPECT_FALSE(boss->listGun[0]);
-    boss->OnHit(kOverkill, false);
-    PLAY("expect state == IsPlaying");
-    ASSERT_TRUE(driver.WaitFor([&] { return !boss; }, 4));
+  struct Breaking {
+    int number;
+    std::vector<int> first;  // The guns that take hits in the first phase.
+    bool shotOff;            // Or else it is broken by a blow to the body.
+    int shed;                // A gun that is gone in the second phase.
+  };
+  const Breaking bosses[] = {
+      {1, {0, 1}, false, 0}, {4, {0, 1, 2}, true, 0}, {8, {0, 1, 2, 3}, true, 3}};
+  for (const Breaking& breaking : bosses) {
+    SCOPED_TRACE(breaking.number);
+    const Wave twice{{{.ID = enemy_id::kFirstBoss + breaking.number - 1, .Amount = 1}}};
+    LevelDataController::Instance->endLessModeData[0] =
+        std::make_shared<Level>(Level{.waves = {twice, twice}});
+    Outfit(1);
+    PLAY("battle endless 1 easy");
+    for (int round = 0; round < 2; ++round) {
+      const Ref<BaseBoss> boss = AwaitBoss();
+      // Armed, in its first phase, with all its first guns.
+      ASSERT_TRUE(driver.WaitFor([&] { return boss->listGun[0]->IsActive; }, 10));
+      EXPECT_FALSE(boss->isPhase);
+      for (const int gun : breaking.first) {
+        EXPECT_TRUE(boss->listGun[gun]->IsAlive()) << gun;
+        if (breaking.shotOff) boss->listGun[gun]->OnHit(kOverkill, false);
+      }
+      if (!breaking.shotOff) boss->OnHit(boss->Data.HP * 0.6f, false);
+      ASSERT_TRUE(driver.WaitFor([&] { return boss->isPhase; }, 2));
+      driver.Wait(4);
+      EXPECT_FALSE(boss->listGun[breaking.shed]);
+      boss->OnHit(kOverkill, false);
+      PLAY("expect state == IsPlaying");
+      ASSERT_TRUE(driver.WaitFor([&] { return !boss; }, 4));
+    }
+    PLAY("until state == Win 5");
   }
-  PLAY("until state == Win 5");
 }
 
 TEST_F(BossTest, TheEclipsesFanHurtsWhileItFiresAndEndsWithIt) {

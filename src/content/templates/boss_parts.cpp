@@ -66,20 +66,20 @@ void BuildBossBody(BaseBoss& boss, const BossBody& body) {
   boss.Data.LoopName = body.loop;
 }
 
-GunBoss& AddPart(BaseBoss& boss, Vec2 position, float hitRadius) {
+GunBoss& AddPart(BaseBoss& boss, Vec2 position, float hitRadius, float bar) {
   Object& mount = boss.object->AddChild("Gun", position);
   mount.tag = tags::kGun;
   mount.Add<CircleCollider>(hitRadius);
   auto& part = mount.Add<GunBoss>();
   MakeUnhurt(part);
   part.Data.IdSprite = "5-1";  // Picks its explosion.
-  AddHealthBar(part, {0, 0.7f});
+  AddHealthBar(part, {0, bar});
   part.ShowBar(false);
   return part;
 }
 
 GunBoss& AddGun(BaseBoss& boss, const GunMount& mount) {
-  GunBoss& gun = AddPart(boss, mount.position, kGunHitRadius);
+  GunBoss& gun = AddPart(boss, mount.position, kGunHitRadius, mount.bar);
   gun.avatar = gun.object->AddChild("Picture").Add<SpriteRenderer>(mount.sprite, orders::kEnemy);
   AddHitFlash(gun, *gun.avatar);
   gun.weapon = AddShotCtrl(*gun.object, {0, -mount.barrel}, Side::Enemy);

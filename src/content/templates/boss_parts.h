@@ -21,19 +21,22 @@ struct BossBody {
 // Gives a boss its rig, its hit box, its health bar and its way in.
 void BuildBossBody(BaseBoss& boss, const BossBody& body);
 
+inline constexpr float kGunBarHeight = 0.7f;
+
 struct GunMount {
   std::string_view sprite;
   Vec2 position;
-  float barrel = 0.95f;  // From its middle down to its muzzle.
-  bool hidden = false;   // Under armour, until the boss arms it.
+  float barrel = 0.95f;       // From its middle down to its muzzle.
+  bool hidden = false;        // Under armour, until the boss arms it.
+  float bar = kGunBarHeight;  // Above its middle; below it for a gun that sits near the top.
 
-  GunMount Mirrored() const { return {sprite, position * Vec2(-1, 1), barrel, hidden}; }
+  GunMount Mirrored() const { return {sprite, position * Vec2(-1, 1), barrel, hidden, bar}; }
 };
 
 // Appends a gun, with an empty shot list, to the boss's `listGun`.
 GunBoss& AddGun(BaseBoss& boss, const GunMount& mount);
 // A part that can be shot off, but is none of the numbered guns and has no picture yet.
-GunBoss& AddPart(BaseBoss& boss, Vec2 position, float hitRadius);
+GunBoss& AddPart(BaseBoss& boss, Vec2 position, float hitRadius, float bar = kGunBarHeight);
 void GiveLaser(GunBoss& gun);
 
 // One entry of a gun's shot list.

@@ -84,8 +84,8 @@ void BuildCarousel(Object& root) {
 void BuildHiveMother(Object& root) {
   auto& boss = root.Add<Boss4>();
   BuildBossBody(boss, {.hitSize = {2.8f, 4.2f}});
-  AddPair(boss, {"boss4_pod", {-2.85f, -5.93f}, 1}, {Scatter, 4.6f, 2.6f});
-  Load(*AddGun(boss, {"boss4_pod", {0, -6.49f}, 1}).weapon, {{Ambush, 4, 3}, {Diamond, 4, 3}});
+  AddPair(boss, {"boss4_pod", {-2.85f, -6.75f}, 1}, {Scatter, 4.6f, 2.6f});
+  Load(*AddGun(boss, {"boss4_pod", {0, -7.3f}, 1}).weapon, {{Ambush, 4, 3}, {Diamond, 4, 3}});
   for (const float x : {-3.53f, 3.53f})
     GiveLaser(AddGun(boss, {"boss4_lance", {x, -0.64f}, 1.09f}));
   AddPair(boss, {"boss4_sting", {-1.95f, -1.05f}, 0.86f}, {Aimed, 5.5f, 2.2f});
@@ -114,7 +114,9 @@ void BuildGrappler(Object& root) {
   GunBoss& cutter = AddGun(boss, {"boss5_cutter", {0, -0.79f}});
   Load(*cutter.weapon, {{WideFan, 4, 2.2f}, {Cannonball, 5, 2.2f}});
   GiveLaser(cutter);
-  Load(*AddGun(boss, {"boss5_flak", {0, 1.61f}, 0.7f}).weapon, {{SmallRing, 3.2f, 3}});
+  // Its bar would be lost under the boss's own.
+  Load(*AddGun(boss, {"boss5_flak", {0, 1.61f}, 0.7f, false, -0.75f}).weapon,
+       {{SmallRing, 3.2f, 3}});
 
   for (const size_t side : {0, 1}) {
     GunBoss& hand = AddPart(boss, {side == 0 ? -3.86f : 3.86f, -1.43f}, 0.95f);

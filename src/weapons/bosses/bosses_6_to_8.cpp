@@ -82,8 +82,9 @@ void RefillingBoss::OnHit(float damage, bool isBoss) {
   BaseBoss::OnHit(damage, isBoss);
 }
 
+// Its guns fall silent but stay on the hull while it dies; the lasers go out.
 void RefillingBoss::SilenceGuns() {
-  BaseBoss::SilenceGuns();
+  for (GunBoss* gun : listGun) Disarm(gun);
   for (LaserBeam* beam : laser) beam->object->SetActive(false);
 }
 
