@@ -59,6 +59,8 @@ TEST_F(LongCampaign, EveryBossComesToAResultOnEveryDifficulty) {
     for (const char* mode : {"easy", "hard", "hell"}) {
       const Sortie sortie = PlayAsVeteran(fmt::format("boss {} {}", boss, mode));
       EXPECT_TRUE(sortie.Won() || sortie.Lost()) << "boss " << boss << " on " << mode;
+      // Hard, but not a siege: even Hell is over in not much more than four minutes.
+      EXPECT_LT(sortie.bossSeconds, 270) << "boss " << boss << " on " << mode;
     }
   }
 }
