@@ -119,9 +119,16 @@ Task<> Matchmaker::AnnounceMatches() {
   const auto matches = co_await database_.Ask(searches::Collect, serverId_);
   for (const auto& [id, text] : matches) {
     if (!seekers_.contains(id)) continue;
-    auto match = std::get<MatchFoundMessage>(wire::DecodeMessage(text).value());
-    match.accessToken = seekers_.at(id).token;
-    Conclude(id, match);
+    std::optional<BackendMessage> decoded = wire::DecodeMessage(text);
+    auto* match = decoded ? std::get_if<MatchFoundMessage>(&*decoded) : nullptr;
+    if (!match) {
+      // One bad row costs only its own seeker the match, not everyone waiting.
+      LogFailure("Matchmaking: the match for {} cannot be read", id);
+      Conclude(id, MatchNotFoundMessage{kDuelMatch});
+      continue;
+    }
+    match->accessToken = seekers_.at(id).token;
+    Conclude(id, *match);
   }
 }
 

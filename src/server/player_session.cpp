@@ -39,7 +39,7 @@ Task<> PlayerSession::Serve() {
   co_await channel_->Accept(wire::Framing::Text);
   try {
     co_await AnswerCalls();
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // However the connection ended, its search ends with it.
   }
   co_await matchmaker_.Cancel(*channel_);

@@ -92,7 +92,7 @@ Task<> Relay::Serve(std::shared_ptr<wire::Channel> channel, std::string token) {
   try {
     co_await channel->Accept(wire::Framing::Binary);
     co_await match.Forward(*channel, peerId);
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // However the connection ended, the player has left.
   }
   match.Leave(peerId);

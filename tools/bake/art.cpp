@@ -19,7 +19,7 @@ Art::Art(const fs::path& assets, const std::vector<fs::path>& sheets,
   sheets_.resize(files.size());
   Jobs loads;
   for (const fs::path& file : files) {
-    loads.push_back([&, i = loads.size()] { sheets_[i] = SpriteSheet::Load(file, palette); });
+    loads.emplace_back([&, i = loads.size()] { sheets_[i] = SpriteSheet::Load(file, palette); });
   }
   RunInParallel(loads);
   IndexSprites();
@@ -45,7 +45,7 @@ std::vector<fs::path> Art::BakeContactSheets(const fs::path& font, Output& outpu
   std::vector<std::vector<fs::path>> pages(subjects_.size());
   Jobs jobs;
   for (size_t i = 0; i < subjects_.size(); ++i) {
-    jobs.push_back(
+    jobs.emplace_back(
         [&, i] { pages[i] = RenderContactSheet(subjects_[i].figures, captions, cache_); });
   }
   RunInParallel(jobs);
@@ -69,7 +69,7 @@ std::string Art::BakeAtlases(Output& output) {
   std::vector<AtlasPage> pages = PlanPages(sheets_);
   Jobs jobs;
   for (AtlasPage& page : pages) {
-    jobs.push_back([&] { output.Write(page.file, page.Pack()); });
+    jobs.emplace_back([&] { output.Write(page.file, page.Pack()); });
   }
   RunInParallel(jobs);
   return SpriteIndex(pages);
@@ -111,7 +111,7 @@ void Art::Render(const std::set<std::string>& names) {
   for (const std::string& name : names) {
     const Source source = sprites_.at(name);
     const std::string place = source.sheet->file.string() + ": " + name;
-    jobs.push_back([=, this] { Blame(place, [&] { source.sprite->Render(cache_); }); });
+    jobs.emplace_back([=, this] { Blame(place, [&] { source.sprite->Render(cache_); }); });
   }
   RunInParallel(jobs);
 }

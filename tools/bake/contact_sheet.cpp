@@ -110,6 +110,7 @@ void AddRow(std::vector<Figure> row, std::vector<Figure>& figures) {
 
 std::vector<Figure> SheetFigures(const SpriteSheet& sheet) {
   std::vector<Figure> figures;
+  figures.reserve(sheet.sprites.size());
   for (const Sprite& sprite : sheet.sprites) {
     figures.push_back({sprite.name, {Stamp{&sprite}}, {-sprite.pivot, sprite.size - sprite.pivot}});
   }

@@ -1,5 +1,7 @@
 #include "career/career.h"
 
+#include <fmt/format.h>
+
 #include "career/outfitting.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"

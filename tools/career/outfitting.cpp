@@ -1,5 +1,7 @@
 #include "career/outfitting.h"
 
+#include <fmt/format.h>
+
 #include "data/saves/data_controller.h"
 #include "engine/storage/clock.h"
 #include "hangar/fleet.h"

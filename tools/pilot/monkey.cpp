@@ -22,23 +22,30 @@ Vec2 AnyPoint(Random& dice) {
 }
 
 void TapAnyControl(Driver& driver) {
-  std::vector<Target> controls = ShownControls();
-  std::erase_if(controls, [](const Target& control) { return !control.point; });
-  if (controls.empty()) return;
-  driver.Tap(*controls[driver.Dice().Range(0, static_cast<int>(controls.size()))].point);
+  std::vector<Vec2> points;
+  for (const Target& control : ShownControls()) {
+    if (control.point) points.push_back(*control.point);
+  }
+  if (points.empty()) return;
+  driver.Tap(points[driver.Dice().Range(0, static_cast<int>(points.size()))]);
 }
 
 void TakeStep(Driver& driver) {
   Random& dice = driver.Dice();
   int roll = dice.Range(0, 100);
-  if ((roll -= kControlTaps) < 0) return TapAnyControl(driver);
-  if ((roll -= kBlindTaps) < 0) return driver.Tap(AnyPoint(dice));
-  if ((roll -= kDrags) < 0) {
+  // Whether the roll falls in the next share of the hundred.
+  const auto within = [&roll](int share) {
+    roll -= share;
+    return roll < 0;
+  };
+  if (within(kControlTaps)) return TapAnyControl(driver);
+  if (within(kBlindTaps)) return driver.Tap(AnyPoint(dice));
+  if (within(kDrags)) {
     const Vec2 from = AnyPoint(dice);
     const Vec2 to = AnyPoint(dice);
     return driver.Drag(from, to, dice.Range(0.0f, 0.3f));
   }
-  if (roll < kBackKeys) return driver.Press(Key::Escape);
+  if (within(kBackKeys)) return driver.Press(Key::Escape);
   Input::Get().ReportText(fmt::to_string(dice.Range(-20, 2000)));
   driver.Wait(dice.Range(0.0f, 3.0f));
 }

@@ -82,7 +82,7 @@ void Tap(Driver& driver, Arguments& arguments) {
     const std::optional<Vec2> before = std::exchange(point, FindControl(text));
     return point && before && glm::distance(*point, *before) < 1;
   };
-  if (!driver.WaitFor(settled, kPatience)) {
+  if (!driver.WaitFor(settled, kPatience) || !point) {
     throw Failure(fmt::format("it is hidden or covered; these are not:\n{}", ReachableControls()));
   }
   driver.Tap(*point);

@@ -160,6 +160,8 @@ void PlayerAircraft::Attack(int /*index*/) {
     case ship_id::kBastion:
       LoadShells();
       return Weapon->Fire(0);
+    default:
+      return LogFailure("Ship {} has no guns to start", ShipID);
   }
 }
 

@@ -59,6 +59,8 @@ void PlayerSkillController::SetSkill(float timeDelay) {
       return FireSiegeSalvo();
     case skill_id::kShellFan:
       return FireShellFan(timeDelay);
+    default:
+      return LogFailure("Skill {} does nothing", SkillID);
   }
 }
 

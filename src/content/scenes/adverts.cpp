@@ -50,7 +50,7 @@ void AddShowcase(Object& screen, AdPlayer& player) {
   player.ship->unscaled = true;
 
   player.txtName = AddText(screen, "", place::Across(-200, 72, 20), {.size = 60, .outlined = true});
-  player.accented.push_back(player.txtName);
+  player.accented.emplace_back(player.txtName);
   player.txtSlogan = AddText(screen, "", place::Across(-258, 36, 20), {.size = 24, .bold = false});
   AddText(screen, "Unlock it and evolve it in the hangar", place::Across(-298, 28, 20),
           {.size = 18, .color = theme::kMuted, .bold = false});

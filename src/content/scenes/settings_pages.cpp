@@ -100,7 +100,7 @@ LanguagePopup& AddLanguageDialog(UIServer& pages) {
     const ButtonWidget language = AddButton(grid, std::string(kLanguages[index]),
                                             place::Centre({206, 60}), {.accent = Accent::Quiet});
     language.OnPress(popup, [&popup, index] { popup.OnButtonLanguage(index); });
-    popup.lsBorder.push_back(
+    popup.lsBorder.emplace_back(
         AddImage(*language.face.object, "frame_highlight", place::FillWithin(-5)).object);
   }
   popup.OnButtonLanguage(0);

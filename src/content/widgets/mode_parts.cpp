@@ -1,5 +1,7 @@
 #include "content/widgets/mode_parts.h"
 
+#include <algorithm>
+
 #include "engine/motion/clip.h"
 
 namespace ember {
@@ -68,6 +70,7 @@ std::vector<ButtonWidget> AddDifficultyRow(Object& parent, const Placement& plac
 std::vector<Ref<RewardItem>> AddRewardRow(Object& parent, const Placement& placement, int slots) {
   Object& row = AddRow(parent, placement, 8);
   std::vector<Ref<RewardItem>> items;
+  items.reserve(static_cast<std::size_t>(std::max(slots, 0)));
   for (int i = 0; i < slots; ++i) {
     items.emplace_back(AddRewardSlot(row, place::Centre(Vec2(RectOf(row).Size().y))));
   }

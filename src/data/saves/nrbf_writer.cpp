@@ -187,6 +187,7 @@ class Writer {
     const FieldType& type = record.Type();
     const std::vector<FieldRef> fields = record.Members();
     std::vector<Member> members;
+    members.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
       members.push_back({StoredName(type.name, type.memberNames[i]), &fields[i].Type()});
     }

@@ -29,6 +29,10 @@ class OvrinSingletonPersistent : public Component {
   static inline Ref<T> instance;
 
  private:
+  // Only `T` itself can be made from this.
+  OvrinSingletonPersistent() = default;
+  friend T;
+
   static std::string TypeName() {
     const std::string qualified = boost::core::demangle(typeid(T).name());
     return qualified.substr(qualified.rfind(':') + 1);

@@ -28,7 +28,8 @@ template <class Table>
 Problem ReadTable(const TextAsset& text, Table& table, Rows rows = {}) {
   Table fresh;
   if (Problem problem = text.ReadInto(fresh)) return problem;
-  if (rows.atLeast > 0 && FieldRef(fresh).Find(rows.list)->Size() < rows.atLeast) {
+  const std::optional<FieldRef> list = FieldRef(fresh).Find(rows.list);
+  if (rows.atLeast > 0 && (!list || list->Size() < rows.atLeast)) {
     return fmt::format("{}: expected at least {} rows at /{}", text.file.string(), rows.atLeast,
                        rows.list);
   }

@@ -18,7 +18,11 @@ bool IsGiftWaiting() {
   return Holder().loadedListReward && Progress().isNewDaily && Progress().numberOfDaily >= 0;
 }
 
-const RewardInfo& GiftOf(int day) { return Holder().loadedListReward->dailyRewardConfig[day]; }
+// Asked for only once the table has loaded.
+const RewardInfo& GiftOf(int day) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+  return Holder().loadedListReward->dailyRewardConfig[day];
+}
 
 }  // namespace
 

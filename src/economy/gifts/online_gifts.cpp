@@ -20,7 +20,9 @@ bool IsReached(int step, float onlineSeconds) {
   return onlineSeconds > static_cast<float>(OnlinePopup::lstime[step] * kSecondsPerMinute);
 }
 
+// Asked for only once the table has loaded.
 const RewardInfo& GiftOf(int step) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
   return OnlinePopup::Instance->loadedListReward->listGiftReward[step];
 }
 

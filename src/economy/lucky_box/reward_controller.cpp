@@ -55,7 +55,7 @@ void RewardController::Start() {
   loadedListReward2 = LoadPrizeTable<ListRewardGacha>("Stats/Gacha2");
   offers->SetActive(HasTables());
   unavailable->SetActive(!HasTables());
-  if (!HasTables()) return;
+  if (!loadedListReward1 || !loadedListReward2) return;
   FillStrip(ListItem, *loadedListReward1);
   FillStrip(ListItem1, *loadedListReward2);
 }
@@ -72,7 +72,7 @@ void RewardController::OnButtonWatchAds() {
 }
 
 void RewardController::OnClickRewardBtn(int index) {
-  if (!HasTables()) return;
+  if (!loadedListReward1 || !loadedListReward2) return;
   PlaySound(&UISfxController::Sfx_Button);
   CutShort();
   const int price = kPrices[index];

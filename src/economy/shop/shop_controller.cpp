@@ -78,6 +78,7 @@ void ShopController::OnButtonWatchAds() {
 
 void ShopController::OnClickBuyGem(int index) {
   PlaySound(&UISfxController::Sfx_Button);
+  if (!lsShopConfig) return;
   const ShopConfigItem& entry = lsShopConfig->items[index];
   if (double{entry.price} > DataController::Instance->Player.TotalDiamond) {
     return ShowNotice("Your gems are not enough ! ");
@@ -90,6 +91,7 @@ void ShopController::OnClickBuyGem(int index) {
 }
 
 void ShopController::Buy(int index) {
+  if (!lsShopConfig) return;
   const ShopConfigItem& entry = lsShopConfig->items[index];
   TakeGems(static_cast<int>(entry.price));
   GrantPrize(entry.Goods());

@@ -66,6 +66,7 @@ std::vector<RW> getListRewards(const std::vector<RewardInfo>& rewards);
 template <class From, class Convert>
 auto ConvertEach(const std::vector<From>& items, Convert convert) {
   std::vector<std::invoke_result_t<Convert, const From&>> converted;
+  converted.reserve(items.size());
   for (const From& item : items) converted.push_back(convert(item));
   return converted;
 }

@@ -34,6 +34,7 @@ std::string NameOf(const NameList& names, int value) {
 
 std::vector<std::string> FirstNames(const NameList& names, int count) {
   std::vector<std::string> first;
+  first.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int value = 0; value < count; ++value) first.push_back(NameOf(names, value));
   return first;
 }

@@ -149,6 +149,7 @@ void EditorSpawnField::ClearSelection() {
 
 std::vector<EditorUnit*> EditorSpawnField::GetUnits() const {
   std::vector<EditorUnit*> units;
+  units.reserve(listUnits.size());
   for (const auto& [key, unit] : listUnits) units.push_back(unit);
   return units;
 }

@@ -37,6 +37,7 @@ void WavePatternEditor::SetDropRules(const std::vector<DropRule>& rules) {
 
 void WavePatternEditor::ListDropRules() {
   std::vector<std::string> options;
+  options.reserve(listDropRules.size());
   for (const DropRule& rule : listDropRules) options.push_back(rule.Text());
   ddDropRules->SetOptions(std::move(options));
 }

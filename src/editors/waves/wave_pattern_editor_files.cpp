@@ -63,7 +63,8 @@ Routine WavePatternEditor::CoLoadLevelData() {
   if (!level) co_return Tell("No data found");
 
   ShowMeteorSettings(*level);
-  SetDropRules(*ReadDropRules(level->DropRules));
+  // Read has made sure of the rules.
+  SetDropRules(ReadDropRules(level->DropRules).value_or(std::vector<DropRule>{}));
   if (!level->Units.empty()) SetMapByData(*level);
   co_await NextFrame();
   Tell(WaveName() + " loaded successfully!");

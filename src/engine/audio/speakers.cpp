@@ -1,5 +1,7 @@
 #include "engine/audio/speakers.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 
 namespace ember {

@@ -90,6 +90,7 @@ void Engine::StepPhysics() {
 
 // By index, because a hook may ask for a system that has not been made yet.
 void Engine::RunSystems(void (System::*hook)()) {
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0; i < systems_.size(); ++i) (systems_[i]->*hook)();
 }
 

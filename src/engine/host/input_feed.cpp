@@ -65,6 +65,8 @@ void InputFeed::Handle(const SDL_Event& event) {
       return;
     case SDL_TEXTINPUT:
       return input.ReportText(event.text.text);
+    default:
+      return;  // Nothing else is input.
   }
 }
 

@@ -42,7 +42,7 @@ class Studio {
     painter_.End();
 
     Screenshot shot{.width = size.x, .height = size.y, .batches = painter_.Batches()};
-    shot.rgba.resize(static_cast<size_t>(size.x * size.y * kBytesPerPixel));
+    shot.rgba.resize(static_cast<size_t>(size.x) * size.y * kBytesPerPixel);
     if (!target || SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(),
                                         size.x * kBytesPerPixel) != 0) {
       LogFailure("Cannot draw off screen: {}", SDL_GetError());
@@ -75,7 +75,7 @@ Screenshot Screenshot::Take() {
 Color Screenshot::At(Vec2 pixel) const {
   const int x = std::clamp(static_cast<int>(pixel.x), 0, width - 1);
   const int y = std::clamp(height - 1 - static_cast<int>(pixel.y), 0, height - 1);
-  const uint8_t* bytes = &rgba[static_cast<size_t>((y * width + x) * kBytesPerPixel)];
+  const uint8_t* bytes = &rgba[(static_cast<size_t>(y) * width + x) * kBytesPerPixel];
   return Color::Hex(static_cast<uint32_t>(bytes[0] << 16 | bytes[1] << 8 | bytes[2]));
 }
 

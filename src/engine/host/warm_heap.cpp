@@ -26,10 +26,13 @@ std::jthread WarmHeap() {
   // What does not fit is mapped by itself, as usual, and so leaves no gap behind.
   mallopt(M_MMAP_MAX, kUsualMostMappings);
 
-  // Neither piece of advice changes what the memory holds, and a kernel may refuse both.
+  // Neither piece of advice changes what the memory holds, and a kernel may refuse both. They are
+  // about addresses, not pointers: the block itself has gone back to the heap.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
   return std::jthread([first, end](const std::stop_token& stop) {
     for (uintptr_t page = first; page < end && !stop.stop_requested(); page += kHugePage) {
+      // NOLINTNEXTLINE(performance-no-int-to-ptr)
       madvise(reinterpret_cast<void*>(page), kHugePage, MADV_POPULATE_WRITE);
     }
   });

@@ -126,6 +126,8 @@ class Host {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
         return SetMinimised(false);
+      default:
+        return;  // The picture is fitted every frame.
     }
   }
 

@@ -190,7 +190,10 @@ void Skeleton::AdvanceTrack(float seconds) {
     return;
   }
   begun_ = true;
-  if (outgoing_ && (outgoing_->mixed += seconds) >= entry.mixDuration) outgoing_.reset();
+  if (outgoing_) {
+    outgoing_->mixed += seconds;
+    if (outgoing_->mixed >= entry.mixDuration) outgoing_.reset();
+  }
 
   const float from = entry.trackTime;
   const float to = entry.trackTime += seconds * entry.timeScale;

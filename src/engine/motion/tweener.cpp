@@ -81,8 +81,9 @@ void Tweener::Complete(TweenState& tween) {
   }
 }
 
+// Tweens started on the way grow the list, and wait for the next frame.
 void Tweener::OnTweens() {
-  for (size_t i = 0, count = running_.size(); i < count; ++i) {
+  for (size_t i = 0, count = running_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
     TweenState& tween = *running_[i];
     if (tween.sequence || tween.paused || !tween.Live()) continue;
     const float seconds = tween.unscaled ? Time::UnscaledDelta() : Time::Delta();

@@ -90,7 +90,8 @@ class Tweener : public System {
   // Tweens that `visit` starts are not visited.
   template <class Visitor>
   void ForEachOf(const Referable& target, Visitor visit) {
-    for (size_t i = 0, count = running_.size(); i < count; ++i) {
+    // A visit may start tweens, which grow the list.
+    for (size_t i = 0, count = running_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
       if (running_[i]->target.Is(target)) std::invoke(visit, running_[i]->handle);
     }
   }

@@ -135,7 +135,9 @@ void Physics::Sweep(Group& a, Group& b) {
     const Entry* other = &a == &b ? &entry
                                   : std::to_address(std::ranges::upper_bound(
                                         few.entries, entry.bounds.max.x, {}, leftEdge));
-    while (other != first && (--other)->reach >= entry.bounds.min.x) {
+    while (other != first) {
+      --other;
+      if (other->reach < entry.bounds.min.x) break;
       if (entry.bounds.Overlaps(other->bounds)) Test(entry, *other);
     }
   }

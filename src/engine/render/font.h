@@ -19,7 +19,7 @@ struct Coverage {
 
   // Zero outside.
   uint8_t At(int x, int y) const {
-    return x >= 0 && x < width && y >= 0 && y < height ? values[static_cast<size_t>(y * width + x)]
+    return x >= 0 && x < width && y >= 0 && y < height ? values[static_cast<size_t>(y) * width + x]
                                                        : 0;
   }
 };

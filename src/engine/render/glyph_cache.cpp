@@ -23,7 +23,7 @@ Coverage Thicken(const Coverage& shape, float radius) {
   const int margin = reach + 1;
   Coverage thick{shape.left - margin, shape.top + margin, shape.width + 2 * margin,
                  shape.height + 2 * margin};
-  thick.values.resize(static_cast<size_t>(thick.width * thick.height));
+  thick.values.resize(static_cast<size_t>(thick.width) * thick.height);
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const auto weight = static_cast<int>(256 * Clamp01(radius + 1 - glm::length(Vec2(dx, dy))));

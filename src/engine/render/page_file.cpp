@@ -14,7 +14,7 @@ constexpr int kBandRows = 16;
 }  // namespace
 
 std::string EncodePage(int width, std::span<const Texel> texels) {
-  const auto bandTexels = static_cast<size_t>(width * kBandRows);
+  const auto bandTexels = static_cast<size_t>(width) * kBandRows;
   std::string block(LZ4_COMPRESSBOUND(bandTexels * sizeof(Texel)), '\0');
   std::string file;
   while (!texels.empty()) {
@@ -43,7 +43,7 @@ bool ReadPage(const std::filesystem::path& file, glm::ivec2 size, int top, int b
       continue;
     }
     const auto band =
-        std::span(texels).first(static_cast<size_t>(size.x * std::min(kBandRows, size.y - row)));
+        std::span(texels).first(static_cast<size_t>(size.x) * std::min(kBandRows, size.y - row));
     const auto bytes = static_cast<int>(band.size_bytes());
     if (!stream.read(block.data(), length) ||
         LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(band.data()), length, bytes) !=

@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/render/font.h"
 #include "engine/render/glyph_cache.h"
@@ -15,7 +17,7 @@ constexpr float kMostTexelsPerPixel = 8;
 // Room for a crowded battle, so that none of its frames has to make more.
 constexpr size_t kReservedQuads = 4096;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 Rect PartOf(const Rect& rect, const Rect& part) { return {rect.At(part.min), rect.At(part.max)}; }
 

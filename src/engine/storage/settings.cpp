@@ -22,7 +22,14 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   if (Problem problem = KeepAsDamaged(file_)) LogFailure("{}", *problem);
 }
 
-Settings::~Settings() { Flush(Durability::OnDisk); }
+// Whatever goes wrong, the game still gets to close.
+Settings::~Settings() {
+  try {
+    Flush(Durability::OnDisk);
+  } catch (const std::exception& failure) {
+    LogFailure("Cannot keep the settings: {}", failure.what());
+  }
+}
 
 bool Settings::Parse(const std::string& text) {
   const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <ranges>
+
 #include "engine/core/engine.h"
 #include "engine/render/painter.h"
 #include "engine/ui/layout.h"
@@ -42,9 +44,8 @@ Object* HitTree(Object& object, Vec2 point) {
   const bool inside = rect != nullptr && rect->LocalRect().Contains(point);
   if (rect != nullptr && rect->clipsChildren && !inside) return nullptr;
 
-  const auto children = object.Children();
-  for (auto each = children.rbegin(); each != children.rend(); ++each) {
-    Object& child = **each;
+  for (Object* const each : std::views::reverse(object.Children())) {
+    Object& child = *each;
     const bool collapsed = child.LocalScale().x * child.LocalScale().y == 0;
     if (!child.ActiveSelf() || collapsed) continue;
     if (Object* hit = HitTree(child, child.ToParent().Inverse().Point(point))) return hit;

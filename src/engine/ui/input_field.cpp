@@ -11,14 +11,18 @@ constexpr uint64_t kBlinkFrames = 30;
 bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
 
 size_t CharacterBefore(const std::string& text, size_t offset) {
-  while (offset > 0 && ContinuesCharacter(text[--offset])) {
-  }
+  if (offset == 0) return 0;
+  do {
+    --offset;
+  } while (offset > 0 && ContinuesCharacter(text[offset]));
   return offset;
 }
 
 size_t CharacterAfter(const std::string& text, size_t offset) {
-  while (offset < text.size() && ContinuesCharacter(text[++offset])) {
-  }
+  if (offset >= text.size()) return offset;
+  do {
+    ++offset;
+  } while (offset < text.size() && ContinuesCharacter(text[offset]));
   return offset;
 }
 

@@ -51,18 +51,21 @@ void DuelLink::OnDestroy() {
 }
 
 void DuelLink::ShowPartnerName() {
-  for (const RTSessionInfo::RTPlayer& player : Global::Instance->tempRTSessionInfo->playerList) {
+  const std::optional<RTSessionInfo>& match = Global::Instance->tempRTSessionInfo;
+  if (!match) return;
+  for (const RTSessionInfo::RTPlayer& player : match->playerList) {
     if (player.id != Backend().PlayerId()) ShowPlayerName(*partnerName, player.displayName);
   }
 }
 
 void DuelLink::StartNewRTSession() {
   if (rtController) return LogFailure("Session Already Started");
+  const std::optional<RTSessionInfo>& match = Global::Instance->tempRTSessionInfo;
+  if (!match) return LogFailure("No match to join");
   Log("BKM| Creating New RT Session Instance...");
-  const RTSessionInfo& match = *Global::Instance->tempRTSessionInfo;
   rtController = object->Add<RealtimeSession>();
   rtController->Configure(
-      {.host = match.hostURL, .port = match.portID, .accessToken = match.acccessToken},
+      {.host = match->hostURL, .port = match->portID, .accessToken = match->acccessToken},
       {.onPlayerConnected = [](int) { Log("OnPlayerConnectedToGame"); },
        .onPlayerDisconnected = [this](int) { OnPlayerDisconnected(); },
        .onReady = std::bind_front(&DuelLink::OnRTReady, this),

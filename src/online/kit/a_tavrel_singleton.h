@@ -32,6 +32,10 @@ class ATavrelSingleton : public Component {
   void OnApplicationQuit() override { Engine::Get().Service<State>().applicationIsQuitting = true; }
 
  private:
+  // Only `T` itself can be made from this.
+  ATavrelSingleton() = default;
+  friend T;
+
   struct State {
     std::recursive_mutex Lock;  // An instance may ask for itself as it wakes.
     bool applicationIsQuitting = false;

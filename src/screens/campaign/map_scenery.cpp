@@ -1,5 +1,7 @@
 #include "screens/campaign/map_scenery.h"
 
+#include <fmt/format.h>
+
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
 #include "engine/motion/skeleton.h"

@@ -1,5 +1,7 @@
 #include "screens/modes/boss_mode_ui.h"
 
+#include <fmt/format.h>
+
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"

@@ -113,7 +113,9 @@ void EndLessUIMode::ShowMission(int row) {
 }
 
 void EndLessUIMode::Claim(int mission) {
-  const auto [first, second] = CurrentTier(mission)->rewards;
+  const std::optional<Tier> tier = CurrentTier(mission);
+  if (!tier) return;
+  const auto [first, second] = tier->rewards;
   MessagePopup& message = *MessagePopup::instance;
   message.ShowPage();
   message.ShowUp(fmt::format("Congratulation! You got {} {} and {} {}", first.number, first.name,
@@ -128,8 +130,9 @@ void EndLessUIMode::Grant(int mission) {
   message.SetOnButtonOK(message, &MessagePopup::Hide);
   message.Hide();
 
-  const Tier tier = *CurrentTier(mission);
-  for (const RewardInfo& reward : tier.rewards) Common::Reward(reward, false);
+  const std::optional<Tier> tier = CurrentTier(mission);
+  if (!tier) return;
+  for (const RewardInfo& reward : tier->rewards) Common::Reward(reward, false);
   ++ProgressOf(mission).levelMission;
   DataController::Instance->SaveLocalGameData();
   SetUp();

@@ -1,5 +1,7 @@
 #include "server/storage/players.h"
 
+#include <stdexcept>
+
 #include "server/storage/statement.h"
 #include "services/protocol/secrets.h"
 
@@ -66,7 +68,9 @@ Player OfSocialId(Sql& sql, const std::string& socialId, const std::string& disp
          "INSERT INTO players (id, display_name, social_id) VALUES (:id, :name, :social) "
          "ON CONFLICT (social_id) DO NOTHING",
          wire::NewId(), displayName, socialId);
-  return FindBySocialId(sql, socialId).value();
+  std::optional<Player> player = FindBySocialId(sql, socialId);
+  if (!player) throw std::runtime_error("database: the player of a social account is missing");
+  return *std::move(player);
 }
 
 bool Link(Sql& sql, const std::string& id, const std::string& socialId) {

@@ -70,7 +70,7 @@ class BackendConnection::Loop {
     if (text.size() > wire::kMaxClientMessageBytes) {
       return done(BackendResponse::Refusal("request", refusal::kInvalid));
     }
-    if (unanswered_.empty()) stream_->ExpireAfter(options_.patience);
+    if (unanswered_.empty() && stream_) stream_->ExpireAfter(options_.patience);
     unanswered_[lastId_] = {std::move(request), std::move(done)};
     channel_->Send(std::move(text));
   }
@@ -121,7 +121,7 @@ class BackendConnection::Loop {
 
   // Trouble on the server's side passes: start over rather than stay signed out.
   void OnSignedInAgain(const BackendResponse& response) {
-    if (response.errors.contains("server")) stream_->Close();
+    if (response.errors.contains("server") && stream_) stream_->Close();
   }
 
   void Dispatch(const std::string& text) {
@@ -135,9 +135,9 @@ class BackendConnection::Loop {
   void OnAnswer(wire::Answer answer) {
     const auto call = unanswered_.extract(answer.id);
     if (!call) return;
-    if (unanswered_.empty()) {
+    if (stream_ && unanswered_.empty()) {
       stream_->NeverExpire();
-    } else {
+    } else if (stream_) {
       stream_->ExpireAfter(options_.patience);
     }
     if (IsSignIn(call.mapped().request) && !answer.response.HasErrors()) {

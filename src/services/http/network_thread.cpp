@@ -41,13 +41,14 @@ asio::io_context& NetworkThread::Context() { return state_->context; }
 
 // Made on first use: reading the system's certificates is slow, and loopback needs none.
 asio::ssl::context& NetworkThread::TlsContext() {
-  if (state_->tls) return *state_->tls;
+  std::optional<asio::ssl::context>& cached = state_->tls;
+  if (cached) return *cached;
   asio::ssl::context tls(asio::ssl::context::tls_client);
   SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
   tls.set_verify_mode(asio::ssl::verify_peer);
   tls.set_default_verify_paths();
   if (!state_->trustedCertificates.empty()) tls.load_verify_file(state_->trustedCertificates);
-  return state_->tls.emplace(std::move(tls));
+  return cached.emplace(std::move(tls));
 }
 
 }  // namespace ember

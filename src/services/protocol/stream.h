@@ -58,13 +58,15 @@ class Stream {
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
-    if (state_->tls) return state_->tls->async_read_some(buffers, std::forward<Handler>(handler));
+    auto& tls = state_->tls;
+    if (tls) return tls->async_read_some(buffers, std::forward<Handler>(handler));
     Socket().async_read_some(buffers, std::forward<Handler>(handler));
   }
 
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
-    if (state_->tls) return state_->tls->async_write_some(buffers, std::forward<Handler>(handler));
+    auto& tls = state_->tls;
+    if (tls) return tls->async_write_some(buffers, std::forward<Handler>(handler));
     Socket().async_write_some(buffers, std::forward<Handler>(handler));
   }
 
@@ -74,7 +76,7 @@ class Stream {
 
     void Close() {
       boost::system::error_code ignored;
-      socket.close(ignored);
+      socket.close(ignored);  // NOLINT(bugprone-unused-return-value): the same as `ignored`
       closed = true;
     }
 

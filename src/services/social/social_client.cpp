@@ -54,7 +54,9 @@ void SocialClient::LogInWithReadPermissions(Owner owner,
              std::bind_front(&SocialClient::OnLoginOpened, this));
 }
 
+// The answers of an attempt are dropped with it, so these find it still there.
 void SocialClient::OnLoginOpened(const HttpResponse& response) {
+  if (!attempt_) return;
   auto values = ProviderValues(response);
   if (values["code"].empty() || !IsPrivateWebPage(values["page"])) {
     return FinishLogin(response.Ok() ? "the provider offered no login page" : response.error);
@@ -73,6 +75,7 @@ void SocialClient::OnServices() {
 }
 
 void SocialClient::OnLoginPolled(const HttpResponse& response) {
+  if (!attempt_) return;
   auto values = ProviderValues(response);
   if (!values["accessToken"].empty()) {
     accessToken_ = values["accessToken"];
@@ -88,6 +91,7 @@ void SocialClient::OnLoginPolled(const HttpResponse& response) {
 
 void SocialClient::FinishLogin(std::string error) {
   SetCovered(false);
+  if (!attempt_) return;
   attempt_->done({std::move(error)});
   attempt_.reset();
 }

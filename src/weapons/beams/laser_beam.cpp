@@ -194,7 +194,7 @@ void LaserBeam::Cast() {
   const std::optional<RayHit> hit = Physics::Get().Raycast(origin, way, raySize, enemyHitLayer);
   Object* victim = hit ? hit->collider->object : nullptr;
 
-  if (victim != nullptr && (IsEnemy(*victim) || HasTag(*victim, tags::kPlayer))) {
+  if (hit && victim != nullptr && (IsEnemy(*victim) || HasTag(*victim, tags::kPlayer))) {
     Stretch(hit->point);
     ShowHit(hit->point);
     // Frames go on during a pause. This comes last, as a kill may put the beam itself away.

@@ -107,6 +107,7 @@ void BulletPattern::DoFireRocket() {
 Routine BulletPattern::CoStartRocket() {
   for (int volley = 0; volley < TotalRockets; ++volley) {
     // By index, since the muzzles may be replaced while we wait.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < MuzzlePositionsHomingMisile.size(); ++i) {
       SpawnMissile(MuzzlePositionsHomingMisile[i]);
       co_await Seconds(0);

@@ -56,7 +56,7 @@ auto VlyRandomShot::LaunchOf(int /*volley*/, int /*place*/) -> std::optional<Lau
 }
 
 auto VlyWaveShot::LaunchOf(int volley, int place) -> std::optional<Launch> {
-  Launch launch = *VlyNwayShot::LaunchOf(volley, place);
+  Launch launch = VlyNwayShot::LaunchOf(volley, place).value_or(Launch{});
   const float phase = ShareOfCircle(static_cast<float>(volley), std::max(swingPeriod, 1));
   launch.turn += swing * std::sin(Radians(phase));
   launch.steering = {.wave = waveRange > 0, .waveSpeed = waveSpeed, .waveRange = waveRange};

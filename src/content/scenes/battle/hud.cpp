@@ -1,5 +1,7 @@
 #include "content/scenes/battle/hud.h"
 
+#include <fmt/format.h>
+
 #include "battle/field/ui_controller.h"
 #include "battle/game_controller.h"
 #include "battle/ship/player_skill.h"

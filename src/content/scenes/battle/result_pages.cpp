@@ -1,5 +1,7 @@
 #include "content/scenes/battle/result_pages.h"
 
+#include <fmt/format.h>
+
 #include "battle/game_controller.h"
 #include "content/widgets/dialog.h"
 #include "content/widgets/mode_parts.h"

@@ -111,7 +111,7 @@ void AddBottomBar(Object& screen, MenuScene& menu) {
     const auto column = static_cast<int>(hub.lsButtonOnBottom.size());
     const ButtonWidget button =
         AddTile(strip, caption, "tab", place::Column(column, 5, 4)).OnPress(hub, Switch(hub, to));
-    hub.lsButtonOnBottom.push_back(button.face);
+    hub.lsButtonOnBottom.emplace_back(button.face);
     Object& face = *button.face.object;
     AddImage(face, icon, place::Top(6, Vec2(38)));
     return Labelled{AddText(face, caption, place::AcrossBottom(4, 24, 4), {.size = 17}),

@@ -49,7 +49,7 @@ void AddBarButton(HomeBottomBar& bar, int index) {
   button.onFingerDown.Add(button, &HomeBarButton::OnPress);
   button.onFingerUp.Add(button, &HomeBarButton::OnRelease);
   button.onPress.Add(bar, [&bar, index] { bar.SwitchScreen(index); });
-  bar.Buttons.push_back(button);
+  bar.Buttons.emplace_back(button);
 }
 
 }  // namespace

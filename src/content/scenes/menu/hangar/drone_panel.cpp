@@ -29,7 +29,8 @@ void AddSlotTabs(UpgradePlaneUI& panel, UpgradeTeamUI& hangar) {
 // The cell of the roster, counted along its rows.
 Placement Cell(int index) {
   Placement cell = place::Column(index % kColumns, kColumns, 8);
-  const float top = index / kColumns * (kEntryHeight + 8);
+  const int row = index / kColumns;
+  const float top = static_cast<float>(row) * (kEntryHeight + 8);
   cell.anchorMin.y = 1;
   cell.offsetMin.y = -top - kEntryHeight;
   cell.offsetMax.y = -top;
