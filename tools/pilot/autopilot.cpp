@@ -156,9 +156,11 @@ void Autopilot::Notice(const Collider& collider) {
     const bool fatal = tag == tags::kBoss || tag == tags::kLine;
     const float berth = fatal ? 0.9f : 0.1f;
     const float weight = fatal ? 20 : 3;
-    threats_.push_back(collider.projectile
-                           ? Threat{centre, centre, bounds.Size().x / 2, velocity}
-                           : Threat{bounds.min, bounds.max, berth, velocity, weight});
+    // Behind a boss there is no way out: one that hunts the ship pins it to the top of the field.
+    const Vec2 far =
+        tag == tags::kBoss ? Vec2(bounds.max.x, std::max(bounds.max.y, field_.max.y)) : bounds.max;
+    threats_.push_back(collider.projectile ? Threat{centre, centre, bounds.Size().x / 2, velocity}
+                                           : Threat{bounds.min, far, berth, velocity, weight});
   }
 
   const auto* enemy = collider.object->Get<BaseEnemy>();
