@@ -173,6 +173,7 @@ TEST_P(RefusedWrites, NeitherStopTheGameNorHarmItsSaves) {
       PLAY("restart");
       EXPECT_EQ(HoldingsNow(), before);
       PLAY(kBuyGold);
+      PLAY("monkey 1000\n hub");
       EXPECT_EQ(Contents(home.Path()), saved);
 
       // As soon as it can, it saves the whole record, with what it could not save before.
