@@ -30,7 +30,10 @@ DateTime DeviceTime() {
 
 }  // namespace
 
-Clock::Clock(const std::filesystem::path& dataFolder) : file_(dataFolder / "clock.txt") {
+Clock::Clock(const std::filesystem::path& dataFolder)
+    : file_(dataFolder / "clock.txt"), draft_(file_.string() + ".new") {
+  std::error_code notWritable;  // Reported by the first flush.
+  std::filesystem::create_directories(dataFolder, notWritable);
   const DateTime lastSeen = DateTime::Parse(ReadFile(file_).value_or("")).value_or(DateTime{});
   Set(std::max(DeviceTime(), lastSeen));
 }
@@ -55,8 +58,10 @@ void Clock::SetManual(bool manual) {
 
 void Clock::Flush() const {
   // The text holds whole seconds: round up, or the next run could start just before this moment.
-  const DateTime next = Now().AddSeconds(1);
-  if (Problem problem = ReplaceFile(file_, next.ToString())) LogFailure("{}", *problem);
+  // It is written in the middle of play, so it takes nothing from the heap.
+  DateTime::Text text;
+  const std::string_view moment = Now().AddSeconds(1).WriteTo(text);
+  if (Problem problem = ReplaceFile(file_, draft_, moment)) LogFailure("{}", *problem);
 }
 
 }  // namespace ember

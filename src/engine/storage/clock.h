@@ -30,6 +30,7 @@ class Clock {
 
  private:
   std::filesystem::path file_;
+  std::filesystem::path draft_;
   DateTime anchor_;
   double anchorUptime_ = 0;
   bool manual_ = false;

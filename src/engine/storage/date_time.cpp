@@ -61,9 +61,16 @@ std::string DateTime::DayMonthYear() const {
 }
 
 std::string DateTime::ToString() const {
+  Text text;
+  return std::string(WriteTo(text));
+}
+
+std::string_view DateTime::WriteTo(Text& text) const {
   const std::int64_t second = ticks % kTicksPerDay / kTicksPerSecond;
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), second / 3600,
-                     second / 60 % 60, second % 60);
+  const auto written =
+      fmt::format_to_n(text.data(), text.size(), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(),
+                       Month(), Day(), second / 3600, second / 60 % 60, second % 60);
+  return {text.data(), std::min(text.size(), written.size)};
 }
 
 }  // namespace ember

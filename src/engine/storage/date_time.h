@@ -1,6 +1,7 @@
 // A moment on the player's calendar, in local time.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,10 @@ struct DateTime {
 
   std::string DayMonthYear() const;  // "5/3/2026"
   std::string ToString() const;      // "2026-03-05T14:30:00"
+
+  // The text of ToString in a buffer of the caller's, for a write that must not touch the heap.
+  using Text = std::array<char, 19>;
+  std::string_view WriteTo(Text& text) const;
 
   auto operator<=>(const DateTime&) const = default;
 };

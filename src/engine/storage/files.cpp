@@ -74,15 +74,22 @@ Problem ReplaceFile(const fs::path& file, std::string_view content, Durability d
   std::error_code reportedByTheWrite;
   fs::create_directories(folder, reportedByTheWrite);
 
-  const fs::path draft = file.string() + ".new";
-  if (!WriteWhole(draft, content, durability) || rename(draft.c_str(), file.c_str()) != 0) {
-    const Problem problem = CannotWrite(file);
-    unlink(draft.c_str());
+  if (Problem problem = ReplaceFile(file, file.string() + ".new", content, durability)) {
     return problem;
   }
   // The new name is an entry of the folder, which reaches the disk separately.
   if (durability == Durability::OnDisk && !OpenFile(folder, O_RDONLY).Sync()) {
     return CannotWrite(file);
+  }
+  return std::nullopt;
+}
+
+Problem ReplaceFile(const fs::path& file, const fs::path& draft, std::string_view content,
+                    Durability durability) {
+  if (!WriteWhole(draft, content, durability) || rename(draft.c_str(), file.c_str()) != 0) {
+    const Problem problem = CannotWrite(file);
+    unlink(draft.c_str());
+    return problem;
   }
   return std::nullopt;
 }
