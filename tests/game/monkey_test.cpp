@@ -21,13 +21,19 @@ struct RandomPlay {
   int steps;
 };
 
-std::string Describe(const testing::TestParamInfo<RandomPlay>& info) {
-  const RandomPlay& play = info.param;
+std::string Name(const RandomPlay& play) {
   const char* where = play.program == Program::MapEditor    ? "MapEditor"
                       : play.program == Program::WaveEditor ? "WaveEditor"
                       : play.rich                           ? "RichSave"
                                                             : "FreshSave";
   return fmt::format("{}Seed{}", where, play.seed);
+}
+
+std::string Describe(const testing::TestParamInfo<RandomPlay>& info) { return Name(info.param); }
+
+// How a failure names the play, instead of its bytes.
+[[maybe_unused]] void PrintTo(const RandomPlay& play, std::ostream* out) {
+  *out << Name(play) << ", " << play.steps << " steps";
 }
 
 std::vector<RandomPlay> EveryPlace(std::vector<uint64_t> seeds, int steps) {
