@@ -32,7 +32,7 @@ std::string Name(const RandomPlay& play) {
 std::string Describe(const testing::TestParamInfo<RandomPlay>& info) { return Name(info.param); }
 
 // How a failure names the play, instead of its bytes.
-[[maybe_unused]] void PrintTo(const RandomPlay& play, std::ostream* out) {
+void PrintTo(const RandomPlay& play, std::ostream* out) {
   *out << Name(play) << ", " << play.steps << " steps";
 }
 

@@ -62,6 +62,16 @@ Problem CannotWrite(const fs::path& file) {
   return fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno));
 }
 
+Problem WriteBesideAndRename(const fs::path& file, const fs::path& draft, std::string_view content,
+                             Durability durability) {
+  if (!WriteWhole(draft, content, durability) || rename(draft.c_str(), file.c_str()) != 0) {
+    const Problem problem = CannotWrite(file);
+    unlink(draft.c_str());
+    return problem;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -74,7 +84,7 @@ Problem ReplaceFile(const fs::path& file, std::string_view content, Durability d
   std::error_code reportedByTheWrite;
   fs::create_directories(folder, reportedByTheWrite);
 
-  if (Problem problem = ReplaceFile(file, file.string() + ".new", content, durability)) {
+  if (Problem problem = WriteBesideAndRename(file, file.string() + ".new", content, durability)) {
     return problem;
   }
   // The new name is an entry of the folder, which reaches the disk separately.
@@ -84,14 +94,8 @@ Problem ReplaceFile(const fs::path& file, std::string_view content, Durability d
   return std::nullopt;
 }
 
-Problem ReplaceFile(const fs::path& file, const fs::path& draft, std::string_view content,
-                    Durability durability) {
-  if (!WriteWhole(draft, content, durability) || rename(draft.c_str(), file.c_str()) != 0) {
-    const Problem problem = CannotWrite(file);
-    unlink(draft.c_str());
-    return problem;
-  }
-  return std::nullopt;
+Problem ReplaceFile(const fs::path& file, const fs::path& draft, std::string_view content) {
+  return WriteBesideAndRename(file, draft, content, Durability::Cached);
 }
 
 Problem KeepAsDamaged(const fs::path& file) {

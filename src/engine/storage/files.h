@@ -23,11 +23,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 [[nodiscard]] Problem ReplaceFile(const std::filesystem::path& file, std::string_view content,
                                   Durability durability = Durability::Cached);
 
-// The same for a small file written often, into a folder that exists: `draft` is the file's name
-// plus ".new", made once by the caller. It takes nothing from the heap unless it fails.
+// The same for a small file written often, into a folder that exists, and kept only as far as
+// `Cached` keeps it: `draft` is the file's name plus ".new", made once by the caller. It takes
+// nothing from the heap unless it fails.
 [[nodiscard]] Problem ReplaceFile(const std::filesystem::path& file,
-                                  const std::filesystem::path& draft, std::string_view content,
-                                  Durability durability = Durability::Cached);
+                                  const std::filesystem::path& draft, std::string_view content);
 
 // Renames an unreadable file to its name plus ".damaged", or ".damaged.2" and so on when that is
 // taken.
