@@ -105,9 +105,15 @@ TEST_F(ResultPageTest, AnEndlessRunIsSummedUpAndItsBestWaveKept) {
   Enter("endless 1 easy");
   Battle().waveTotalInEndless = 12;
   Battle().EnemyPlayerKill = 87;
+  Battle().Game.Gold = 510;
+  const int gold = Player().TotalCoin;
   Battle().End(GameState::Lose);
-  PLAY("wait 1\n see Reward\n see Best score : 12 wave\n see Destroyed enemies : 87\n lint");
-  PLAY("see Replay\n restart\n expect Data.EndLessMission.1.process == 12");
+  PLAY("wait 1\n see Gold received : 510\n tap OK\n wait 0.5");
+  PLAY("see Reward\n see Best score : 12 wave\n see Destroyed enemies : 87\n lint");
+  PLAY(
+      fmt::format("see Replay\n restart\n expect Data.EndLessMission.1.process == 12\n"
+                  " expect Player.TotalCoin == {}",
+                  gold + 510));
 }
 
 TEST_F(ResultPageTest, ADuelShowsItsCupsAndEvenTheBackKeyEndsIt) {
