@@ -62,7 +62,7 @@ void GameController::End(GameState state) {
 
   const bool won = State() == GameState::Win;
   if (won) RewardWin();
-  // An endless run always ends in a loss, and its page tells the gold picked up as received.
+  // Won or lost, an endless run's page tells the gold picked up as received.
   if (global.Type == GameType::Endless) Grant({.id = RewardKind::Gold, .number = Game.Gold});
   if (global.Type != GameType::Try) {
     DataController::Instance->SaveLocalGameData();
