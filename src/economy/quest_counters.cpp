@@ -17,7 +17,7 @@ void Count(const ListQuestInfo& table, std::span<Mission> progress, QuestEvent t
       AddClamped(progress[row].process, number);
     }
   }
-  DataController::Instance->SaveLocalGameData();
+  DataController::Instance->SaveLocalGameDataAtFrameEnd();
 }
 
 }  // namespace

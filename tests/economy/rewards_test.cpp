@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/saves/save_file.h"
 #include "data/shared/common.h"
 #include "data/shared/main_ui_data.h"
 #include "data/state/setting_keys.h"
@@ -26,6 +27,22 @@ TEST_F(EconomyTest, AnEventCountsForEveryRowOfItsTypeThatIsNotClaimed) {
   std::vector<int> counts;
   for (const Mission& quest : Progress().DailyMission) counts.push_back(quest.process);
   EXPECT_THAT(counts, testing::ElementsAre(0, -1, 0, 0, 2));
+}
+
+TEST_F(EconomyTest, EveryCountOfAFrameIsInTheFileWhenTheFrameEnds) {
+  const auto stored = [] {
+    GameData record;
+    EXPECT_TRUE(ReadSave(Engine::Get().Config().home / DataController::kProgressFile, record));
+    return record.AchieventMission[0].process;
+  };
+  const int before = stored();
+  // Three enemies fall in one frame, as a beam or a bomb fells them.
+  for (int fallen = 0; fallen < 3; ++fallen) {
+    QuestCounters::CheckAchievement(QuestEvent::EnemyDestroyed, 1);
+  }
+  driver.Step();
+  EXPECT_EQ(stored(), before + 3);
+  EXPECT_EQ(Progress().AchieventMission[0].process, before + 3);
 }
 
 TEST_F(EconomyTest, AnAchievementEndsWithTheLastStepThatHasBothATargetAndAReward) {

@@ -73,13 +73,21 @@ void DataController::Start() {
   NoteFirstStart();
 }
 
+// After every other update of the frame, and whether or not the game is paused.
+void DataController::LateUpdate() {
+  if (progressDue_) SaveProgress(Durability::Cached);
+}
+
 void DataController::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) SaveBeforeLeaving();
 }
 
 void DataController::OnApplicationQuit() { SaveBeforeLeaving(); }
 
-void DataController::OnDestroy() { isConnect = false; }
+void DataController::OnDestroy() {
+  if (progressDue_) SaveProgress(Durability::Cached);
+  isConnect = false;
+}
 
 void DataController::LoadLocal() {
   if (ReadSave(InDataFolder(kPlayerFile), Player)) return Repair(Player);
@@ -136,6 +144,7 @@ void DataController::SavePlayer(Durability durability) {
 }
 
 void DataController::SaveProgress(Durability durability) {
+  progressDue_ = false;
   const bool saved = loaded_ && WriteSave(InDataFolder(kProgressFile), Data, durability);
   if (!saved || unsavedDay_.empty()) return;
   // Only now does the day count as begun; noted any earlier, a crash would lose its resets.

@@ -27,6 +27,7 @@ class DataController : public Component {
 
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
@@ -34,6 +35,9 @@ class DataController : public Component {
   // Write Player, and Data. A failure is logged, and the next save tries again.
   void SaveLocal() { SavePlayer(Durability::Cached); }
   void SaveLocalGameData() { SaveProgress(Durability::Cached); }
+  // Writes Data once the frame's work is done, however often it is asked in the frame: the counters
+  // that every fallen enemy moves then cost one write a frame, not two an enemy.
+  void SaveLocalGameDataAtFrameEnd() { progressDue_ = true; }
 
   // Starts a probe, whose answer arrives in isConnect.
   void isConnectInternet();
@@ -77,6 +81,8 @@ class DataController : public Component {
   bool loaded_ = false;
   // A new day whose resets have not reached the progress file yet.
   std::string unsavedDay_;
+  // Data has changed in this frame and waits for its end to be written.
+  bool progressDue_ = false;
 };
 
 }  // namespace ember
