@@ -168,7 +168,7 @@ void EndLessUIMode::CheckMission(int type, int number) {
       AddClamped(process, number);
     }
   }
-  DataController::Instance->SaveLocalGameData();
+  DataController::Instance->SaveLocalGameDataAtFrameEnd();
 }
 
 }  // namespace ember
