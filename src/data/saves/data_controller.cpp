@@ -73,7 +73,7 @@ void DataController::Start() {
   NoteFirstStart();
 }
 
-// After every other update of the frame, and whether or not the game is paused.
+// Late in the frame, paused or not; a count that comes later still is written in the next one.
 void DataController::LateUpdate() {
   if (progressDue_) SaveProgress(Durability::Cached);
 }
