@@ -8,14 +8,19 @@
 
 namespace ember {
 
-// Call once, before the engine is made.
-inline void OfferLocalBackend() {
-  BackendClient::startLocalServer = [](const LocalServerConfig& config) -> std::shared_ptr<void> {
+// Call once, before the engine is made. The backend keeps its accounts in the data folder, or in
+// `databaseFolder` when one is given: a game that plays beside the first one's folder runs the same
+// backend as the first, and must not start a second set of accounts if it takes the backend over.
+inline void OfferLocalBackend(const std::filesystem::path& databaseFolder = {}) {
+  BackendClient::startLocalServer =
+      [databaseFolder](const LocalServerConfig& config) -> std::shared_ptr<void> {
     try {
-      std::filesystem::create_directories(config.database.parent_path());
+      const std::filesystem::path database =
+          databaseFolder.empty() ? config.database : databaseFolder / config.database.filename();
+      std::filesystem::create_directories(database.parent_path());
       return std::make_shared<server::Server>(server::Options{
           .port = config.port,
-          .database = config.database,
+          .database = database,
           .checkSocialToken =
               MakeSocialTokenCheck(config.socialProvider, config.trustedCertificates)});
     } catch (const server::PortTaken&) {

@@ -4,6 +4,7 @@
 #include "data/state/field_paths.h"
 #include "data/state/setting_keys.h"
 #include "support/data_test.h"
+#include "support/full_disk.h"
 
 namespace ember {
 namespace {
@@ -75,13 +76,15 @@ TEST_F(SavedGame, OnlyANewDayResetsTheDaysState) {
 }
 
 TEST_F(SavedGame, ADayIsNotNotedUntilItsResetsAreSaved) {
-  const std::filesystem::path obstacle = home.Path() / "bs-gds.gd.new";
-  create_directory(obstacle);
-  StartNextDay();
-  EXPECT_EQ(setting::kDMY.Get(), "5/3/2026");
+  today = today.AddSeconds(24 * 60 * 60);
+  Restart();
+  {
+    const FullDisk full;
+    Boot();
+    EXPECT_EQ(setting::kDMY.Get(), "5/3/2026");
+  }
   EXPECT_EQ(StoredProgress().numberOfDaily, 0);
 
-  std::filesystem::remove(obstacle);
   Saves().SaveLocalGameData();
   EXPECT_EQ(setting::kDMY.Get(), "6/3/2026");
   EXPECT_EQ(StoredProgress().numberOfDaily, 1);

@@ -3,7 +3,7 @@
 #include "battle/game_controller.h"
 #include "data/saves/data_controller.h"
 #include "editors/copied_assets.h"
-#include "editors/full_disk.h"
+#include "support/full_disk.h"
 #include "editors/waves/wave_pattern_editor.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"

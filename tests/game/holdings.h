@@ -4,8 +4,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,25 @@ inline const std::vector<std::string>& HeldPaths() {
 }
 
 using Holdings = std::map<std::string, nlohmann::json>;
+
+// Lines of a script that print the paths, for LastShown to read from its output.
+inline std::string PrintLines(const std::vector<std::string>& paths) {
+  std::string lines;
+  for (const std::string& path : paths) lines += "print " + path + "\n";
+  return lines;
+}
+
+// The last value of each of the paths that a script printed.
+inline Holdings LastShown(const std::string& output, const std::vector<std::string>& paths) {
+  Holdings shown;
+  const std::regex line(R"(^(\S+) = (.*)$)", std::regex::multiline);
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), line);
+       it != std::sregex_iterator(); ++it) {
+    if (std::ranges::count(paths, (*it)[1].str()) == 0) continue;
+    shown[(*it)[1]] = nlohmann::json::parse((*it)[2].str(), nullptr, false);
+  }
+  return shown;
+}
 
 inline nlohmann::json ValueAt(std::string_view path) {
   return nlohmann::json::parse(GetByPath(path).value_or(""), nullptr, /*allow_exceptions=*/false);

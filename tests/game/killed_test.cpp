@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <random>
-#include <regex>
 
 #include "game/holdings.h"
 #include "support/game_test.h"
@@ -25,11 +24,7 @@ const std::vector<std::string> kGrowing = {
 };
 
 // Printed wherever the career has just shown something granted.
-std::string Shown() {
-  std::string lines;
-  for (const std::string& path : kGrowing) lines += "print " + path + "\n";
-  return lines;
-}
+std::string Shown() { return PrintLines(kGrowing); }
 
 std::string Career() {
   return fmt::format(R"(set Player.TotalDiamond 100
@@ -82,18 +77,6 @@ std::string Career() {
                      Shown());
 }
 
-// The last value of each path that the career printed.
-Holdings LastShown(const std::string& output) {
-  Holdings shown;
-  const std::regex line(R"(^(\S+) = (.*)$)", std::regex::multiline);
-  for (auto it = std::sregex_iterator(output.begin(), output.end(), line);
-       it != std::sregex_iterator(); ++it) {
-    if (std::ranges::count(kGrowing, (*it)[1].str()) == 0) continue;
-    shown[(*it)[1]] = nlohmann::json::parse((*it)[2].str(), nullptr, false);
-  }
-  return shown;
-}
-
 Process StartCareer(const std::filesystem::path& home) {
   return Process(PILOT_PROGRAM, {"--home", home, "--date", "2027-03-05", "-"}, Career());
 }
@@ -107,7 +90,7 @@ void KillAtRandomMoments(int kills) {
     Process career = StartCareer(home.Path());
     ASSERT_EQ(career.Finish(), 0) << career.Output();
     whole = Clock::now() - start;
-    ASSERT_THAT(LastShown(career.Output()), testing::SizeIs(kGrowing.size()));
+    ASSERT_THAT(LastShown(career.Output(), kGrowing), testing::SizeIs(kGrowing.size()));
   }
 
   const unsigned seed = std::random_device()();
@@ -131,7 +114,7 @@ void KillAtRandomMoments(int kills) {
     PLAY("expect scene == MainScene");
     Holdings kept;
     for (const std::string& path : kGrowing) kept[path] = ValueAt(path);
-    EXPECT_THAT(Losses(LastShown(output), kept), testing::IsEmpty());
+    EXPECT_THAT(Losses(LastShown(output, kGrowing), kept), testing::IsEmpty());
     for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
       EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".damaged")));
     }

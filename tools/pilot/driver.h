@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/storage/date_time.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/temporary_folder.h"
 
 namespace ember::pilot {
@@ -29,11 +30,14 @@ struct Options {
   std::optional<DateTime> date;
   Program program = Program::Game;
   int port = 0;  // Of the local backend; a free one when 0.
+  // When another program holds `home`, play on the first free folder beside it, as the game does,
+  // rather than refuse.
+  bool beside = false;
 };
 
 class Driver {
  public:
-  // Starts the program, and plays until its boot scene has given way.
+  // Holds the data folder, starts the program, and plays until its boot scene has given way.
   explicit Driver(Options options);
 
   // Quits and starts again on the same data folder, at the same moment unless one is given.
@@ -65,6 +69,7 @@ class Driver {
 
   Options options_;
   std::optional<TemporaryFolder> temporaryHome_;
+  std::optional<FolderLock> lock_;
   std::unique_ptr<Engine> engine_;
   Random dice_;
   std::optional<std::chrono::steady_clock::time_point> nextFrame_;

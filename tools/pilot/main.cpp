@@ -14,13 +14,15 @@ namespace {
 
 constexpr char kUsage[] =
     "pilot [--home DIR] [--assets DIR] [--size WxH] [--seed N] [--date YYYY-MM-DD]\n"
-    "      [--port N] [--start game|map-editor|wave-editor] SCRIPT|-";
+    "      [--port N] [--beside on|off] [--start game|map-editor|wave-editor] SCRIPT|-";
 
 bool ReadOption(std::string_view name, const char* value, Options& options) {
   const std::map<std::string_view, Program> programs = {{"game", Program::Game},
                                                         {"map-editor", Program::MapEditor},
                                                         {"wave-editor", Program::WaveEditor}};
   if (name == "--home") return !(options.home = value).empty();
+  if (name == "--beside")
+    return (options.beside = std::string_view(value) == "on") || std::string_view(value) == "off";
   if (name == "--assets") return !(options.assets = value).empty();
   if (name == "--seed") return static_cast<bool>(std::istringstream(value) >> options.seed);
   if (name == "--port") return static_cast<bool>(std::istringstream(value) >> options.port);

@@ -57,9 +57,9 @@ uint64_t FreshSeed() {
 
 class Host {
  public:
-  Host(SDL_Window* window, SDL_Renderer* device, bool letterboxed)
-      : window_(window), device_(device) {
-    Framing::Get().SetPortrait(letterboxed);
+  Host(SDL_Window* window, SDL_Renderer* device, const WindowOptions& options)
+      : window_(window), device_(device), engine_({.home = options.home, .seed = FreshSeed()}) {
+    Framing::Get().SetPortrait(!options.size);
   }
 
   int Run(const std::function<void(Engine&)>& setup) {
@@ -154,7 +154,7 @@ class Host {
   SDL_Renderer* device_;
   std::optional<SdlSubsystem> haptics_;
   Handle<SDL_Haptic, SDL_HapticClose> motor_;
-  Engine engine_{{.home = UserDataFolder(), .seed = FreshSeed()}};
+  Engine engine_;
   Painter painter_{device_};
   InputFeed input_;
   std::string shownScene_;
@@ -165,8 +165,7 @@ class Host {
 
 int RunInWindow(const WindowOptions& options, const std::function<void(Engine&)>& setup) {
   const Display display(options);
-  return display ? Host(display.Window(), display.Device(), !options.size).Run(setup)
-                 : EXIT_FAILURE;
+  return display ? Host(display.Window(), display.Device(), options).Run(setup) : EXIT_FAILURE;
 }
 
 std::filesystem::path UserDataFolder() {

@@ -17,6 +17,8 @@ struct WindowOptions {
   // Without a size the window is a portrait that fits the desktop, and however it is resized the
   // picture stays between 3:4 and 9:21. With one, the picture fills the window (see Framing).
   std::optional<Vec2> size;
+  // Saves and settings; the program holds it (see FolderLock).
+  std::filesystem::path home;
 };
 
 // `setup` fills the catalog and asks for the first scene. Returns the program's exit status.

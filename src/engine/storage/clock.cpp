@@ -31,7 +31,7 @@ DateTime DeviceTime() {
 }  // namespace
 
 Clock::Clock(const std::filesystem::path& dataFolder)
-    : file_(dataFolder / "clock.txt"), draft_(file_.string() + ".new") {
+    : file_(dataFolder / "clock.txt"), draft_(DraftBeside(file_)) {
   std::error_code notWritable;  // Reported by the first flush.
   std::filesystem::create_directories(dataFolder, notWritable);
   const DateTime lastSeen = DateTime::Parse(ReadFile(file_).value_or("")).value_or(DateTime{});

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -52,24 +54,43 @@ class OpenFile {
   int handle_;
 };
 
-bool WriteWhole(const fs::path& path, std::string_view content, Durability durability) {
-  OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  return file.IsOpen() && file.Write(content) &&
-         (durability == Durability::Cached || file.Sync()) && file.Close();
-}
+constexpr std::string_view kDraftEnd = ".new";
+// A draft may bear the name of one that a dead process with this one's number left behind.
+constexpr int kDraftAttempts = 16;
+
+std::atomic<unsigned> draftsMade{0};
 
 Problem CannotWrite(const fs::path& file) {
   return fmt::format("Cannot write {}: {}", file.string(), std::strerror(errno));
 }
 
-Problem WriteBesideAndRename(const fs::path& file, const fs::path& draft, std::string_view content,
-                             Durability durability) {
-  if (!WriteWhole(draft, content, durability) || rename(draft.c_str(), file.c_str()) != 0) {
+// The draft is ours: whatever goes wrong, it goes.
+Problem WriteAndRename(const fs::path& file, const fs::path& draft, OpenFile& drafted,
+                       std::string_view content, Durability durability) {
+  if (!drafted.IsOpen() || !drafted.Write(content) ||
+      (durability == Durability::OnDisk && !drafted.Sync()) || !drafted.Close() ||
+      rename(draft.c_str(), file.c_str()) != 0) {
     const Problem problem = CannotWrite(file);
     unlink(draft.c_str());
     return problem;
   }
   return std::nullopt;
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Named as DraftBeside names them: "NAME.PROCESS-COUNT.new".
+bool IsDraft(std::string_view name) {
+  if (!name.ends_with(kDraftEnd)) return false;
+  name.remove_suffix(kDraftEnd.size());
+  const size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  const std::string_view mark = name.substr(dot + 1);
+  const size_t dash = mark.find('-');
+  return dash != std::string_view::npos && IsDigits(mark.substr(0, dash)) &&
+         IsDigits(mark.substr(dash + 1));
 }
 
 }  // namespace
@@ -84,8 +105,12 @@ Problem ReplaceFile(const fs::path& file, std::string_view content, Durability d
   std::error_code reportedByTheWrite;
   fs::create_directories(folder, reportedByTheWrite);
 
-  if (Problem problem = WriteBesideAndRename(file, file.string() + ".new", content, durability)) {
-    return problem;
+  for (int attempt = 1;; ++attempt) {
+    const fs::path draft = DraftBeside(file);
+    OpenFile drafted(draft, O_WRONLY | O_CREAT | O_EXCL);
+    if (!drafted.IsOpen() && errno == EEXIST && attempt < kDraftAttempts) continue;
+    if (Problem problem = WriteAndRename(file, draft, drafted, content, durability)) return problem;
+    break;
   }
   // The new name is an entry of the folder, which reaches the disk separately.
   if (durability == Durability::OnDisk && !OpenFile(folder, O_RDONLY).Sync()) {
@@ -94,8 +119,25 @@ Problem ReplaceFile(const fs::path& file, std::string_view content, Durability d
   return std::nullopt;
 }
 
+fs::path DraftBeside(const fs::path& file) {
+  return fmt::format("{}.{}-{}{}", file.string(), getpid(), ++draftsMade, kDraftEnd);
+}
+
 Problem ReplaceFile(const fs::path& file, const fs::path& draft, std::string_view content) {
-  return WriteBesideAndRename(file, draft, content, Durability::Cached);
+  OpenFile drafted(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  return WriteAndRename(file, draft, drafted, content, Durability::Cached);
+}
+
+void RemoveDeadDrafts(const fs::path& folder) {
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it.depth() > 0) it.disable_recursion_pending();
+    std::error_code ignored;
+    if (IsDraft(it->path().filename().string()) && it->is_regular_file(ignored)) {
+      fs::remove(it->path(), ignored);
+    }
+  }
 }
 
 Problem KeepAsDamaged(const fs::path& file) {

@@ -19,15 +19,24 @@ enum class Durability {
 // Nothing if the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-// Creates missing folders on the way.
+// Creates missing folders on the way. The new content is written to a draft beside the file that no
+// other writer uses, in this process or another, and then renamed over it.
 [[nodiscard]] Problem ReplaceFile(const std::filesystem::path& file, std::string_view content,
                                   Durability durability = Durability::Cached);
 
+// A name beside `file` that is this writer's alone: the file's name, the process and a count of the
+// process's drafts, then ".new".
+std::filesystem::path DraftBeside(const std::filesystem::path& file);
+
 // The same for a small file written often, into a folder that exists, and kept only as far as
-// `Cached` keeps it: `draft` is the file's name plus ".new", made once by the caller. It takes
-// nothing from the heap unless it fails.
+// `Cached` keeps it: `draft` comes from DraftBeside, made once by the caller. It takes nothing from
+// the heap unless it fails.
 [[nodiscard]] Problem ReplaceFile(const std::filesystem::path& file,
                                   const std::filesystem::path& draft, std::string_view content);
+
+// Removes the drafts that writers which died mid-write left in the folder and in the folders in it.
+// Only for a folder that no other process is writing to.
+void RemoveDeadDrafts(const std::filesystem::path& folder);
 
 // Renames an unreadable file to its name plus ".damaged", or ".damaged.2" and so on when that is
 // taken.

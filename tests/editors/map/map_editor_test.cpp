@@ -7,7 +7,7 @@
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
 #include "editors/copied_assets.h"
-#include "editors/full_disk.h"
+#include "support/full_disk.h"
 #include "editors/map/data_map.h"
 #include "editors/map/map_interface.h"
 #include "engine/core/world.h"

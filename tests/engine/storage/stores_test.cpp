@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
@@ -25,6 +27,15 @@ class Storage : public testing::Test {
   void Put(std::string_view name, std::string_view text) {
     ASSERT_EQ(ReplaceFile(At(name), text), std::nullopt);
   }
+  // The files in the folder and below it, in order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      if (entry.is_regular_file()) names.push_back(relative(entry.path(), folder.Path()));
+    }
+    std::ranges::sort(names);
+    return names;
+  }
 
   TemporaryFolder folder;
 };
@@ -42,7 +53,44 @@ TEST_F(Storage, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
 
   EXPECT_THAT(problem, Optional(HasSubstr("save")));
   EXPECT_EQ(ReadFile(At("save")), "old");
-  EXPECT_FALSE(exists(At("save.new")));
+  EXPECT_THAT(Names(), ElementsAre("save"));
+}
+
+// Two writers of one file, in one process or two, must never take each other's drafts.
+TEST_F(Storage, WritersSideBySideEachWriteAWholeFile) {
+  constexpr int kWriters = 4;
+  constexpr int kWrites = 200;
+  std::vector<std::thread> writers;
+  std::atomic<int> failures{0};
+  for (int writer = 0; writer < kWriters; ++writer) {
+    writers.emplace_back([&, writer] {
+      const std::string content(1000 * (writer + 1), static_cast<char>('a' + writer));
+      for (int write = 0; write < kWrites; ++write) {
+        if (ReplaceFile(At("save"), content)) ++failures;
+      }
+    });
+  }
+  for (std::thread& writer : writers) writer.join();
+
+  EXPECT_EQ(failures, 0);
+  const std::string kept = ReadFile(At("save")).value_or("");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept, std::string(kept.size(), kept[0]));
+  EXPECT_EQ(kept.size(), 1000u * (kept[0] - 'a' + 1));
+  EXPECT_THAT(Names(), ElementsAre("save"));
+}
+
+TEST_F(Storage, OnlyDraftsAreRemovedAsDead) {
+  const std::filesystem::path draft = DraftBeside(At("bs.gd"));
+  for (const std::string& name :
+       {draft.filename().string(), std::string("device/1.secret.77-3.new"), std::string("bs.gd"),
+        std::string("notes.new"), std::string("bs.gd.new"), std::string("bs.gd.7-x.new"),
+        std::string("a/b/deep.txt.5-6.new")}) {
+    Put(name, "x");
+  }
+  RemoveDeadDrafts(folder.Path());
+  EXPECT_THAT(Names(), ElementsAre("a/b/deep.txt.5-6.new", "bs.gd", "bs.gd.7-x.new", "bs.gd.new",
+                                   "notes.new"));
 }
 
 TEST_F(Storage, ResourcesListInNaturalOrderWhateverTheCase) {
