@@ -1,6 +1,6 @@
 // The random secret by which the backend recognises a guest. It is kept in a folder that only its
-// user can open. A second game running from the same data folder gets a secret of its own, and so
-// counts as another player.
+// user can open. A second program using the same folder at once gets a secret of its own, and so
+// counts as another player; a second game, though, plays on a data folder of its own.
 #pragma once
 
 #include <filesystem>
