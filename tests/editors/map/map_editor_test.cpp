@@ -7,7 +7,6 @@
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
 #include "editors/copied_assets.h"
-#include "support/full_disk.h"
 #include "editors/map/data_map.h"
 #include "editors/map/map_interface.h"
 #include "engine/core/world.h"
@@ -16,6 +15,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/resources.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace ember::MapEditorContent {
