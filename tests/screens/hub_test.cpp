@@ -41,8 +41,14 @@ TEST_F(Hub, EachButtonShowsItsPanelAloneWithItsBars) {
     EXPECT_FALSE(BaseScreenUI::unable);
   }
 
-  PLAY("tap Home");
+  // The panel that is shown already: the tabs take the index, which names none of them.
   EXPECT_EQ(hub.lsButtonTop[MainUIController::kCampaign]->sprite, hub.spriteButtonOnpress[1]);
+  PLAY("tap Home\n wait 0.6");
+  for (size_t tab = 0; tab < hub.lsButtonTop.size(); ++tab) {
+    EXPECT_EQ(hub.lsButtonTop[tab]->sprite, hub.spriteButtonUp[tab % 2]) << tab;
+  }
+  EXPECT_TRUE(hub.StageUI->object->ActiveSelf());
+  EXPECT_EQ(hub.stageType, StageTypes::Campaign);
 }
 
 TEST_F(Hub, APanelThatIsShownWhileItFadesOutStays) {
