@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/saves/save_file.h"
+#include "economy/reveal/comon_reward.h"
 #include "economy/reveal/reward_item.h"
+#include "engine/core/world.h"
 #include "engine/host/device.h"
 #include "screens/hud/game_ui.h"
+#include "screens/results/rate_me_popup.h"
 #include "screens/results/result_ui.h"
 #include "services/adverts/ad_client.h"
 #include "support/battle_end_test.h"
@@ -152,9 +155,33 @@ TEST_F(ResultPageTest, TheRatingPromptHoldsTheResultUntilItIsAnswered) {
   PLAY("until page == ResultUI 1");
 }
 
+TEST_F(ResultPageTest, AfterARatingPromptTheOfferComesWithoutWaitingForTheClaim) {
+  Progress().CurrentLevel = 10;
+  Enter("campaign 1 easy");
+  Win();
+  PLAY("wait 1\n expect page == RatePopup");
+  EXPECT_TRUE(RateMePopup::rateshow);
+  World::Get().FindComponent<RateMePopup>()->Later();
+  PLAY("until page == Popup 4\n see double gold");
+  EXPECT_TRUE(Battle().resultUI->reveal->bodyObject->ActiveSelf());
+  EXPECT_FALSE(RateMePopup::rateshow);
+
+  // With no offer to make, the prompt is forgotten all the same.
+  Progress().CurrentLevel = 20;
+  Enter("campaign 1 easy");
+  PLAY("set Global.isReward_by_diamond false");
+  Win();
+  PLAY("wait 1");
+  World::Get().FindComponent<RateMePopup>()->Later();
+  PLAY("until page == ResultUI 1\n wait 3\n see Next");
+  EXPECT_FALSE(RateMePopup::rateshow);
+}
+
 TEST_F(ResultPageTest, PuttingOffTheMenusRatingPromptChangesNothing) {
+  RateMePopup::rateshow = false;
   PLAY("tap Rate\n tap Later\n expect page == default\n expect Global.countOfRating == 1");
   EXPECT_THAT(Reported("rate_dialog_ev_from_where "), ElementsAre(0));
+  EXPECT_FALSE(RateMePopup::rateshow);
 }
 
 TEST_F(ResultPageTest, TheBackKeyDeclinesTheReviveInABossFightToo) {
