@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/tables/tables.h"
-
 #include "screens/hub/base_screen_ui.h"
 #include "screens/modes/difficulty_buttons.h"
 
