@@ -11,6 +11,7 @@
 #include "screens/dialogs/message_popup.h"
 #include "screens/hub/main_ui_controller.h"
 #include "screens/hub/stage_ui.h"
+#include "screens/modes/boss_mode_ui.h"
 #include "screens/modes/endless_ui_mode.h"
 #include "screens/pages/ui_server.h"
 #include "support/game_test.h"
@@ -212,6 +213,26 @@ TEST_F(CampaignTest, AQuickChoiceOfBossAndDifficultyHoldsAndIsPaidForOnce) {
 
   PLAY("until scene == Game 1\n expect Global.BossNumber == 2\n expect Global.Mode == Hard");
   PLAY("expect Player.TotalDiamond == 85");
+}
+
+TEST_F(CampaignTest, BossesOpenAfterAPauseThatKeepsAChoiceMadeMeanwhile) {
+  Progress().CurrentLevel = 11;
+  Progress().BossStar[0][1] = 1;
+  PLAY("restart");
+  BossModeUI& panel = *World::Get().FindComponent<BossModeUI>();
+  const LanguageKey language = Global::Instance->currentLanguage;
+  // The menu's captions name the bosses before the panel is first shown.
+  EXPECT_EQ(panel.bossNames[3], language.boss4_name);
+  EXPECT_EQ(panel.bossNames[7], language.boss4_name);
+
+  World::Get().FindComponent<MainUIController>()->SwitchScreen(MainUIController::kBoss);
+  PLAY("wait 0.2\n expect Data.BossStar.0.0 == 0\n see Pass level 10\n tap Hard\n wait 0.3");
+  PLAY("expect Data.BossStar.0.0 == 1\n absent Pass level 10\n expect Global.Mode == Hard");
+  PLAY("expect Data.BossStar.1.0 == 0\n restart\n expect Data.BossStar.0.0 == 1");
+
+  World::Get().FindComponent<MainUIController>()->SwitchScreen(MainUIController::kBoss);
+  PLAY("wait 0.6\n tap Next\n tap Next\n tap Next\n tap Next");
+  EXPECT_EQ(World::Get().FindComponent<BossModeUI>()->bossName->text, language.boss1_name);
 }
 
 }  // namespace

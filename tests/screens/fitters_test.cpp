@@ -1,5 +1,8 @@
 #include "screens/controls/fitters.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 
@@ -47,6 +50,21 @@ TEST_F(Fitters, ABackgroundKeepsItsShapeAndJustCoversTheScreen) {
     Step();
     EXPECT_NEAR(ScreenRect(picture).Size().x, covered.x, 0.1f);
     EXPECT_NEAR(ScreenRect(picture).Size().y, covered.y, 0.1f);
+  }
+}
+
+TEST_F(Fitters, ACanvasMatchesTheWidthOfATallScreenAndWarnsOfTheShape) {
+  // Between 1.7 and the reference's 1.78, matching the width gives a larger scale than fitting.
+  for (const auto& [screen, pixelsPerUnit] :
+       {std::pair{Vec2(1000, 1750), 1000 / 540.0f}, std::pair{Vec2(1536, 2048), 2048 / 960.0f}}) {
+    engine->SetScreenSize(screen);
+    Canvas& canvas = AddCanvas(NewObject(), "Canvas");
+    testing::internal::CaptureStderr();
+    canvas.object->Add<FixResolutionCanvas>();
+    Step();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(fmt::format("{}", screen.y / screen.x)));
+    EXPECT_FLOAT_EQ(canvas.PixelsPerUnit(), pixelsPerUnit);
   }
 }
 

@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
+#include "data/tables/level_data_controller.h"
 #include "engine/core/world.h"
 #include "screens/boot/general_controller.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/preload_ui.h"
 #include "screens/dialogs/settings_menu.h"
 #include "screens/home/main_menu_ui.h"
 #include "screens/hub/main_ui_controller.h"
@@ -41,8 +45,14 @@ TEST_F(Hub, EachButtonShowsItsPanelAloneWithItsBars) {
     EXPECT_FALSE(BaseScreenUI::unable);
   }
 
-  PLAY("tap Home");
+  // The panel that is shown already: the tabs take the index, which names none of them.
   EXPECT_EQ(hub.lsButtonTop[MainUIController::kCampaign]->sprite, hub.spriteButtonOnpress[1]);
+  PLAY("tap Home\n wait 0.6");
+  for (size_t tab = 0; tab < hub.lsButtonTop.size(); ++tab) {
+    EXPECT_EQ(hub.lsButtonTop[tab]->sprite, hub.spriteButtonUp[tab % 2]) << tab;
+  }
+  EXPECT_TRUE(hub.StageUI->object->ActiveSelf());
+  EXPECT_EQ(hub.stageType, StageTypes::Campaign);
 }
 
 TEST_F(Hub, APanelThatIsShownWhileItFadesOutStays) {
@@ -91,6 +101,51 @@ TEST_F(Hub, BootingAgainKeepsTheOneSetOfManagers) {
   PLAY("until scene == Boot 1\n until scene == MainScene 1");
   EXPECT_EQ(Global::Instance.Get(), global.Get());
   EXPECT_EQ(World::Get().KeptRoot().GetAllInChildren<GeneralController>().size(), 1u);
+}
+
+TEST_F(Hub, TheBootReadsOneTableAFrameInOrderAndThenLoadsTheMenu) {
+  World::Get().LoadScene("Boot");
+  LevelDataController& tables = *LevelDataController::Instance;
+  tables.loadedEquipStats = {};
+  tables.loadedEquipAmorStats = {};
+  tables.modeLevel = {};
+  tables.lsBackgroundConfig = {};
+  tables.listbaseDroneConfig = {};
+  tables.endLessQuest = {};
+  // For each frame of the boot screen: which tables are read, and whether the menu is on its way
+  // and the screen done.
+  const auto frame = [&] {
+    const bool read[] = {!tables.loadedEquipStats.listEquipW.empty(),
+                         !tables.loadedEquipAmorStats.listEquipA.empty(),
+                         tables.modeLevel.x[0] != 0,
+                         !tables.lsBackgroundConfig.Maps.empty(),
+                         !tables.listbaseDroneConfig.ListBaseDrone.empty(),
+                         !tables.endLessQuest.listQuestInfo.empty()};
+    std::string shown;
+    for (const bool each : read) shown += each ? '1' : '0';
+    const auto* boot = World::Get().FindComponent<PreloadUI>();
+    if (World::Get().IsLoading()) shown += " loading";
+    if (boot != nullptr && boot->done) shown += " done";
+    return shown;
+  };
+  std::vector<std::string> frames;
+  for (int step = 0; step < 9; ++step) {
+    driver.Step();
+    frames.push_back(frame());
+  }
+  EXPECT_THAT(frames,
+              testing::ElementsAre("100000", "110000", "111000", "111100", "111110", "111111",
+                                   "111111 loading", "111111 loading done", "111111 loading done"));
+  PLAY("until scene == MainScene 0.1");
+}
+
+TEST_F(Hub, TheBootScreensOwnSceneChangeIsAnError) {
+  World::Get().LoadScene("Boot");
+  driver.Step();
+  testing::internal::CaptureStderr();
+  World::Get().FindComponent<PreloadUI>()->ChangeScene("ShopScene");
+  PLAY("until scene == ShopScene 0.2");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("ChangeScene"));
 }
 
 TEST_F(Hub, TheSwipeHomeSettlesOnAScreen) {

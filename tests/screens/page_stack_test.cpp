@@ -113,7 +113,7 @@ TEST_F(PageStack, AddedActionsFollowTheCloseAndSetOnesReplaceIt) {
   EXPECT_EQ(pagesSeen, (std::vector<std::string>{"MessagePopup", "default"}));
 }
 
-TEST_F(PageStack, NothingOfOneMessageIsLeftInTheNext) {
+TEST_F(PageStack, NothingOfOneMessageOrOfferIsLeftInTheNext) {
   MessagePopup& message = *MessagePopup::instance;
   int purchases = 0;
   message.ShowPage();
@@ -129,6 +129,15 @@ TEST_F(PageStack, NothingOfOneMessageIsLeftInTheNext) {
   message.ShowPage();
   message.ShowUp("Note", false, false);
   PLAY("tap Close\n expect page == default");
+
+  RewardPopup& offer = *RewardPopup::instance;
+  offer.ShowPage();
+  offer.ShowUp("Buy?");
+  offer.SetOnButtonYes(offer, [&] { ++purchases; });
+  Pages().PreviousPage();
+  offer.ShowPage();
+  offer.ShowUp("Keep?");
+  PLAY("wait 0.5\n tap Yes\n expect page == default");
   EXPECT_EQ(purchases, 0);
 }
 

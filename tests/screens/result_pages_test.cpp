@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/saves/save_file.h"
+#include "economy/reveal/comon_reward.h"
 #include "economy/reveal/reward_item.h"
+#include "engine/core/world.h"
 #include "engine/host/device.h"
 #include "screens/hud/game_ui.h"
+#include "screens/pages/ui_server.h"
+#include "screens/results/rate_me_popup.h"
 #include "screens/results/result_ui.h"
 #include "services/adverts/ad_client.h"
 #include "support/battle_end_test.h"
@@ -152,9 +156,33 @@ TEST_F(ResultPageTest, TheRatingPromptHoldsTheResultUntilItIsAnswered) {
   PLAY("until page == ResultUI 1");
 }
 
+TEST_F(ResultPageTest, AfterARatingPromptTheOfferComesWithoutWaitingForTheClaim) {
+  Progress().CurrentLevel = 10;
+  Enter("campaign 1 easy");
+  Win();
+  PLAY("wait 1\n expect page == RatePopup");
+  EXPECT_TRUE(RateMePopup::rateshow);
+  World::Get().FindComponent<RateMePopup>()->Later();
+  PLAY("until page == Popup 4\n see double gold");
+  EXPECT_TRUE(Battle().resultUI->reveal->bodyObject->ActiveSelf());
+  EXPECT_FALSE(RateMePopup::rateshow);
+
+  // With no offer to make, the prompt is forgotten all the same.
+  Progress().CurrentLevel = 20;
+  Enter("campaign 1 easy");
+  PLAY("set Global.isReward_by_diamond false");
+  Win();
+  PLAY("wait 1");
+  World::Get().FindComponent<RateMePopup>()->Later();
+  PLAY("until page == ResultUI 1\n wait 3\n see Next");
+  EXPECT_FALSE(RateMePopup::rateshow);
+}
+
 TEST_F(ResultPageTest, PuttingOffTheMenusRatingPromptChangesNothing) {
+  RateMePopup::rateshow = false;
   PLAY("tap Rate\n tap Later\n expect page == default\n expect Global.countOfRating == 1");
   EXPECT_THAT(Reported("rate_dialog_ev_from_where "), ElementsAre(0));
+  EXPECT_FALSE(RateMePopup::rateshow);
 }
 
 TEST_F(ResultPageTest, TheBackKeyDeclinesTheReviveInABossFightToo) {
@@ -163,6 +191,72 @@ TEST_F(ResultPageTest, TheBackKeyDeclinesTheReviveInABossFightToo) {
   UnitController::Instance->SamplePlayer->OnHit(1e6f, nullptr);
   PLAY("until page == Popup 10\n wait 0.5\n key Escape\n expect state == Lose");
   PLAY("wait 8\n expect page == ResultUI\n see Home\n absent Replay");
+}
+
+class LevelFinishTest : public BattleEndTest {
+ protected:
+  // The parameters of every "level_finish_state" so far, in the order in which they were sent.
+  static std::vector<nlohmann::ordered_json> Reports() {
+    std::vector<nlohmann::ordered_json> reports;
+    std::ifstream file(Engine::Get().Config().home / AnalyticsClient::kFileName);
+    for (std::string line; std::getline(file, line);) {
+      const auto event = nlohmann::ordered_json::parse(line);
+      if (event["event"] == "level_finish_state") reports.push_back(event["parameters"]);
+    }
+    return reports;
+  }
+};
+
+TEST_F(LevelFinishTest, TheReportCarriesTheRunningTallyAsItStands) {
+  Enter("campaign 1 easy");
+  GameSet& tally = Battle().Game;
+  tally.Time = 59.9f;
+  tally.Score = 35;  // The HUD shows 30.
+  tally.Star = 2;
+  tally.Percent_blood = 80;
+  Global::Instance->ShipName = "Kestrel";
+  UIServer::main->OnReplayButton();
+
+  const nlohmann::ordered_json expected = {{"level_finished", 1},
+                                           {"time_level_play_value", 59},
+                                           {"level_state_value", 0},
+                                           {"level_character_name", "Kestrel"},
+                                           {"level_finish_state_user_do", 8},
+                                           {"level_finish_state_score", 35},
+                                           {"level_finish_state_stars", 2},
+                                           {"level_finish_state_percent_blood", 80}};
+  ASSERT_THAT(Reports(), testing::SizeIs(1));
+  EXPECT_EQ(Reports()[0].dump(), expected.dump());
+}
+
+TEST_F(LevelFinishTest, HomeIsReportedOnlyFromTheCampaignOnEasyAndReplayAndQuitAlways) {
+  struct Case {
+    std::string_view battle;
+    bool won;
+    void (UIServer::*leave)();
+    std::vector<std::pair<int, int>> sent;  // Each action and its level state.
+  };
+  const Case cases[] = {
+      {"campaign 1 easy", true, &UIServer::OnHomeButton, {{3, 1}}},
+      {"campaign 1 easy", false, &UIServer::OnHomeButton, {{7, 0}}},
+      {"campaign 1 hard", true, &UIServer::OnHomeButton, {}},
+      {"boss 1 easy", false, &UIServer::OnHomeButton, {}},
+      {"boss 1 hard", false, &UIServer::OnReplayButton, {{8, 0}}},
+      {"campaign 1 hell", false, &UIServer::OnButtonInGameQuit, {{9, 0}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", each.battle, each.won));
+    Enter(each.battle);
+    if (each.won) Win();
+    const size_t before = Reports().size();
+    (UIServer::main->*each.leave)();
+    std::vector<std::pair<int, int>> sent;
+    const std::vector<nlohmann::ordered_json> reports = Reports();
+    for (const auto& report : std::span(reports).subspan(before)) {
+      sent.emplace_back(report["level_finish_state_user_do"], report["level_state_value"]);
+    }
+    EXPECT_EQ(sent, each.sent);
+  }
 }
 
 class HudTest : public BattleEndTest {

@@ -23,7 +23,7 @@ void PreloadUI::OnClick_Play() {
 }
 
 void PreloadUI::ChangeScene(const std::string& name) {
-  Log("ChangeScene");
+  LogFailure("ChangeScene");
   StartRoutine(LoadWhenReady(name));
 }
 

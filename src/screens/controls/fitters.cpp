@@ -54,7 +54,8 @@ void FixResolutionLoadingBar::Awake() {
 }
 
 void FixResolutionCanvas::Awake() {
-  Log("{}", ScreenShape());
+  // A warning, so it shows without the ordinary log.
+  LogFailure("{}", ScreenShape());
   object->Get<Canvas>()->SetMatch(ScreenShape() > kTall ? 0 : 1);
 }
 

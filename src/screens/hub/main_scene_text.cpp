@@ -26,6 +26,7 @@ void MainSceneText::Start() {
   for (const auto& [caption, words] : captions) {
     if (caption != nullptr) caption->text = words;
   }
+  if (bossMode) bossMode->bossNames = BossModeUI::NamesIn(language);
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
+#include "screens/modes/boss_mode_ui.h"
 
 namespace ember {
 
@@ -13,6 +14,7 @@ class MainSceneText : public Component {
   Ref<Text> GachaTxt, DailyTxt, OnlineTxt;
   // The boss panel.
   Ref<Text> bossName, easeTxt, hardTxt, hellTxt;
+  Ref<BossModeUI> bossMode;  // Given its eight names.
 
   void Start() override;
 };

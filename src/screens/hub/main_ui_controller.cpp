@@ -1,5 +1,7 @@
 #include "screens/hub/main_ui_controller.h"
 
+#include <optional>
+
 #include "data/audio/data_setting.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
@@ -44,7 +46,7 @@ struct MainUIController::Destination {
   StageTypes stage;
   Ref<BaseScreenUI> MainUIController::*panel;
   Ref<Object> MainUIController::*topBar;  // Null for none.
-  int topTab;
+  std::optional<int> topTab;              // None keeps what the switch's own index gave the tabs.
   BottomButton bottomButton;
 };
 
@@ -55,8 +57,8 @@ std::span<const MainUIController::Destination> MainUIController::Destinations() 
       {StageTypes::EndLessMode, &Hub::EndLessUI, &Hub::topObj, kEndless, kHomeButton},
       {StageTypes::BossMode, &Hub::BossModeUI, &Hub::topObj, kBoss, kHomeButton},
       {StageTypes::Arena, &Hub::ArenaUI, &Hub::topObj, kArenaTab, kHomeButton},
-      {StageTypes::GaraUI, &Hub::GaraUI, nullptr, kCampaign, kHangarButton},
-      {StageTypes::CardUI, &Hub::CardUI, nullptr, kCampaign, kCardsButton},
+      {StageTypes::GaraUI, &Hub::GaraUI, nullptr, std::nullopt, kHangarButton},
+      {StageTypes::CardUI, &Hub::CardUI, nullptr, std::nullopt, kCardsButton},
       {StageTypes::QuestUI, &Hub::QuestUI, &Hub::questTop, kCampaign, kQuestsButton},
       {StageTypes::ShopUI, &Hub::ShopUI, &Hub::shopTOp, kCampaign, kShopButton},
   };
@@ -82,7 +84,10 @@ Routine MainUIController::Begin() {
   SetPlayerInfoUI();
 }
 
+// The tabs take the index first, whatever follows: switching to the panel that is already shown
+// changes nothing else.
 void MainUIController::SwitchScreen(int index) {
+  OnClickButtonTop(index);
   PlaySound(&UISfxController::Sfx_Button);
   switch (index) {
     case kCampaign:
@@ -122,7 +127,7 @@ void MainUIController::GoTo(StageTypes stage) {
   stageType = stage;
   const Destination& next = *std::ranges::find(Destinations(), stage, &Destination::stage);
 
-  OnClickButtonTop(next.topTab);
+  if (next.topTab) OnClickButtonTop(*next.topTab);
   ChangeSpriteBottom(next.bottomButton);
   for (const auto bar :
        {&MainUIController::topObj, &MainUIController::questTop, &MainUIController::shopTOp}) {

@@ -42,21 +42,37 @@ std::string BossModeUI::BossName(int bossIndex) {
   return Global::Instance->currentLanguage.Text(fmt::format("boss{}_name", bossIndex + 1));
 }
 
-// At once, and not after a pause: by then the panel may be showing, and a difficulty chosen.
-void BossModeUI::Start() {
-  Global::Instance->Mode = GameMode::Easy;
-  OpenReachedBosses();
+std::array<std::string, kBossCount> BossModeUI::NamesIn(const LanguageKey& language) {
+  std::array<std::string, kBossCount> names;
+  for (int boss = 0; boss < kBossCount; ++boss) {
+    names[boss] = language.Text(fmt::format("boss{}_name", boss % kTranslatedBosses + 1));
+  }
+  return names;
 }
 
-void BossModeUI::OpenReachedBosses() {
+void BossModeUI::Start() {
+  // The choices are reset at once. Reset after the pause, they would undo one that the player had
+  // made meanwhile, here or on the level popup, and the battle would not be the one shown.
+  Global::Instance->Mode = GameMode::Easy;
+  BossSelected = 1;
+  BossMode = 0;
+  RunTimed(OpenReachedBosses());
+}
+
+Routine BossModeUI::OpenReachedBosses() {
+  constexpr float kPause = 0.5f;
+  co_await Seconds(kPause);
   for (int boss = 0; boss < kBossCount; ++boss) {
     if (Progress().CurrentLevel > LevelOfBoss(boss)) Progress().BossStar[boss][0] = 1;
   }
   DataController::Instance->SaveLocalGameData();
+  // A boss that is shown may have just opened.
+  if (content->object->ActiveSelf()) SetUp(BossSelected - 1);
 }
 
 void BossModeUI::Show(std::function<void()> onComplete) {
   BossSelected = 1;
+  bossNames = NamesIn(Global::Instance->currentLanguage);
   OnButtonMode(0);
   ShowPrice();
   BaseScreenUI::Show(std::move(onComplete));
@@ -84,7 +100,7 @@ void BossModeUI::Page(int step) {
 void BossModeUI::SetUp(int bossIndex) {
   btnPre->SetActive(bossIndex > 0);
   btnNext->SetActive(bossIndex + 1 < std::ssize(lsBoss));
-  bossName->text = BossName(bossIndex);
+  bossName->text = bossNames[bossIndex];
   for (int i = 0; i < std::ssize(lsBoss); ++i) lsBoss[i]->SetActive(i == bossIndex);
 
   ShowLock(bossIndex);

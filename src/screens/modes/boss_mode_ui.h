@@ -2,14 +2,17 @@
 // starts the fight: free a few times a day, then for gems.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "data/tables/tables.h"
 #include "screens/hub/base_screen_ui.h"
 #include "screens/modes/difficulty_buttons.h"
 
 namespace ember {
 
+struct LanguageKey;
 class RewardItem;
 class Text;
 class UIButtonSimple;
@@ -28,11 +31,15 @@ class BossModeUI : public BaseScreenUI {
 
   int BossSelected = 1;  // From 1.
   int BossMode = 0;
+  // What the panel calls each boss. The language tables name four, and the last four bosses
+  // take their names again.
+  std::array<std::string, kBossCount> bossNames;
 
   void Start() override;
   void Show(std::function<void()> onComplete = {}) override;
 
-  // Here and below, `bossIndex` is counted from 0.
+  static std::array<std::string, kBossCount> NamesIn(const LanguageKey& language);
+  // Here and below, `bossIndex` is counted from 0. This is the name that the map gives a boss.
   static std::string BossName(int bossIndex);
   void SetUp(int bossIndex);
   void OnButtonMode(int index);
@@ -43,7 +50,7 @@ class BossModeUI : public BaseScreenUI {
   void PlayAnimationBoss7();
 
  private:
-  void OpenReachedBosses();
+  Routine OpenReachedBosses();
   void Page(int step);
   void ShowLock(int bossIndex);
   void ShowPrice();

@@ -31,7 +31,9 @@ void RateMePopup::ShowRate() { ShowUp(Languages::Instance->key.key_rate, true, f
 
 void RateMePopup::ShowUp(const std::string& content, bool isYesNo, bool isStatus) {
   SimplePopup::ShowUp(content, isYesNo, isStatus);
-  level = Global::Instance->IsInGame ? HighestLevel() : 0;
+  const bool isInGame = Global::Instance->IsInGame;
+  level = isInGame ? HighestLevel() : 0;
+  if (isInGame) rateshow = true;
 }
 
 void RateMePopup::RateGame() {

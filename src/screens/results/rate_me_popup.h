@@ -8,6 +8,9 @@ namespace ember {
 
 class RateMePopup : public SimplePopup {
  public:
+  // The prompt was shown in the battle. The result page clears it.
+  static inline bool rateshow = false;
+
   void Awake() override;
   void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
 

@@ -16,6 +16,7 @@
 #include "screens/modes/endless_ui_mode.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
+#include "screens/results/rate_me_popup.h"
 
 namespace ember {
 namespace {
@@ -132,6 +133,8 @@ bool ResultUI::IsRevealOpen() const { return reveal->bodyObject->ActiveSelf(); }
 // The rewards.
 
 Routine ResultUI::CoEndGame() {
+  // Taken at once, so that a prompt of this battle never counts for the next.
+  const bool afterRating = std::exchange(RateMePopup::rateshow, false);
   const Global& global = *Global::Instance;
   const bool isBoss = global.Type == GameType::Boss;
   const bool isCampaign = global.Type == GameType::Campaign;
@@ -148,7 +151,7 @@ Routine ResultUI::CoEndGame() {
   }
   co_await Seconds(isBoss ? kBossPause : kWinPause);
   if (isCampaign && global.isReward_by_diamond && DataController::isConnect) {
-    co_await OfferDoubleGold();
+    co_await OfferDoubleGold(afterRating);
   }
   rewardPanel->sprite = rewardSpriteWin;
   ShowButtons({.next = isCampaign && global.Level() != global.MAX_LEVEL});
@@ -202,9 +205,10 @@ void ResultUI::ShowButtons(WaysOn ways) {
 
 // Double gold.
 
-Routine ResultUI::OfferDoubleGold() {
-  // The flag alone would never come if the rewards were claimed before this page opened.
-  while (!Battle().isClaim && IsRevealOpen()) co_await NextFrame();
+Routine ResultUI::OfferDoubleGold(bool afterRating) {
+  // After a rating prompt the offer comes at once. Otherwise it waits for the rewards to be
+  // claimed, though the flag alone would never come if they were claimed before this page opened.
+  while (!afterRating && !Battle().isClaim && IsRevealOpen()) co_await NextFrame();
 
   Global& global = *Global::Instance;
   SimplePopup& question = *Battle().gameUI->messPopup;

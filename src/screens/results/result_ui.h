@@ -73,7 +73,7 @@ class ResultUI : public SimplePopup {
   void ShowSlot(size_t index, const std::string& icon, int amount);
   void ShowButtons(WaysOn ways);
 
-  Routine OfferDoubleGold();
+  Routine OfferDoubleGold(bool afterRating);
   Routine TimeRelife();
   void AcceptDoubleGold();
   void DeclineDoubleGold();

@@ -66,6 +66,7 @@ void BuildBossPanel(MenuScene& menu) {
   screen.lsReward = AddRewardRow(controls, place::AcrossBottom(16, 86), kRewardSlots);
   screen.btnGo = AddGoButton(panel.content).OnPress(screen, &BossModeUI::OnButtonGo).button;
 
+  menu.texts.bossMode = screen;
   menu.texts.bossName = screen.bossName;
   menu.texts.easeTxt = cards[0].caption;
   menu.texts.hardTxt = cards[1].caption;
