@@ -3,13 +3,17 @@
 #include "data/saves/save_file.h"
 #include "data/state/field_paths.h"
 #include "data/state/setting_keys.h"
+#include "services/analytics/analytics.h"
 #include "support/data_test.h"
+#include "support/file_modes.h"
 
 namespace ember {
 namespace {
 
+using testing::_;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Pair;
 
 class SavedGame : public DataTest {
  protected:
@@ -169,6 +173,27 @@ TEST_F(SavedGame, PathsReachTheRecordsAndTheSharedState) {
   EXPECT_EQ(GetByPath("Global.Level"), "2");
   EXPECT_FALSE(SetByPath("Player.TotalCoin", "lots"));
   EXPECT_FALSE(SetByPath("Nobody.TotalCoin", "1"));
+}
+
+class ThePlayersFiles : public SavedGame {
+  const OpenUmask openUmask;
+};
+
+TEST_F(ThePlayersFiles, AreReadableByThePlayerAlone) {
+  Analytics().LogEvent(AnalyticsClient::kLoginEvent);
+  Restart();
+  const auto modes = ModesIn(home.Path());
+  for (const char* name :
+       {"bs.gd", "bs-gds.gd", "settings.json", "clock.txt", AnalyticsClient::kFileName}) {
+    EXPECT_TRUE(modes.contains(name)) << name;
+  }
+  EXPECT_THAT(modes, Each(Pair(_, kOwnerOnly)));
+
+  // As an older version left them: they are narrowed as the game starts.
+  OpenToAll(home.Path());
+  Reboot();
+  Analytics();
+  EXPECT_THAT(ModesIn(home.Path()), Each(Pair(_, kOwnerOnly)));
 }
 
 TEST(Ranks, RiseEveryTwoHundredCups) {

@@ -1,5 +1,5 @@
 // Whole-file reading and writing. A file is replaced and never rewritten in place, so a crash or a
-// full disk leaves either the old content or the new.
+// full disk leaves either the old content or the new. Files are made readable by their owner alone.
 #pragma once
 
 #include <filesystem>
@@ -32,5 +32,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 // Renames an unreadable file to its name plus ".damaged", or ".damaged.2" and so on when that is
 // taken.
 [[nodiscard]] Problem KeepAsDamaged(const std::filesystem::path& file);
+
+// Files are made for their owner alone. This takes everyone else's access away from one made
+// before that, and leaves what the owner has; nothing happens if the file is missing.
+void RestrictToOwner(const std::filesystem::path& file);
 
 }  // namespace ember
