@@ -13,7 +13,10 @@ namespace {
 using testing::_;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 class SavedGame : public DataTest {
  protected:
@@ -95,7 +98,9 @@ TEST_F(SavedGame, ADamagedFileIsKeptAsideAndTheOtherRecordSurvives) {
   Player().TotalCoin = 77;
   Progress().TotalStar = 9;
   const std::string half = ReadFile(ProgressFile())->substr(0, 7000);
+  CaptureStderr();
   RebootWith(ProgressFile(), half);
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("; kept as bs-gds.gd.damaged, starting afresh"));
   EXPECT_EQ(Player().TotalCoin, 77);
   EXPECT_EQ(Progress().TotalStar, 0);
   EXPECT_EQ(Progress().numberOfDaily, 0) << "a fresh record must count as a new day";
@@ -109,6 +114,20 @@ TEST_F(SavedGame, ADamagedFileIsKeptAsideAndTheOtherRecordSurvives) {
   EXPECT_EQ(Player().TotalCoin, 0);
   EXPECT_EQ(Progress().TotalStar, 9);
   EXPECT_TRUE(Saves().isNewDay);
+
+  // A text with one flipped byte is mended, and the rest of the record kept.
+  Player().TotalCoin = 5;
+  Player().UserName = "Zoë";
+  Saves().SaveLocal();
+  std::string flipped = *ReadFile(PlayerFile());
+  flipped.replace(flipped.find("Zoë"), 4, "Zo\xC3!");
+  CaptureStderr();
+  RebootWith(PlayerFile(), flipped);
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("bs.gd: UserName held bytes that are not UTF-8"));
+  EXPECT_EQ(Player().UserName, "Zo\uFFFD!");
+  EXPECT_EQ(Player().TotalCoin, 5);
+  EXPECT_THAT(*ReadFile(PlayerFile()), HasSubstr("Zo\uFFFD!"));
+  EXPECT_FALSE(exists(home.Path() / "bs.gd.damaged.2")) << "a mended file is not damaged";
 }
 
 TEST_F(SavedGame, StrayIndicesAreResetAtLoadAndAllElseIsKept) {
@@ -125,6 +144,7 @@ TEST_F(SavedGame, StrayIndicesAreResetAtLoadAndAllElseIsKept) {
       {"Player.EquipUsed", "[0,1,0,-2]", "[0,-1,-1,-1]"},
       {"Player.currentDrone", "[8,9]", "[8,0]"},
       {"Player.TotalCoin", "-40", "-40"},
+      {"Player.UserName", "Zo\xEB", "Zo\uFFFD"},
       {"Data.DailyMission", R"([{"process":0}])", nullptr},
       {"Data.AchieventMission.0.levelMission", "99", "0"},
       {"Data.AchieventMission.1.levelMission", "-1", "-1"},

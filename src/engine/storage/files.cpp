@@ -102,7 +102,7 @@ Problem ReplaceFile(const fs::path& file, const fs::path& draft, std::string_vie
   return WriteBesideAndRename(file, draft, content, Durability::Cached);
 }
 
-Problem KeepAsDamaged(const fs::path& file) {
+Problem KeepAsDamaged(const fs::path& file, fs::path* keptAs) {
   std::error_code error;
   fs::path kept = file.string() + ".damaged";
   for (int copy = 2; fs::exists(kept, error); ++copy) {
@@ -110,6 +110,7 @@ Problem KeepAsDamaged(const fs::path& file) {
   }
   if (!error) fs::rename(file, kept, error);
   if (error) return fmt::format("Cannot keep {} aside: {}", file.string(), error.message());
+  if (keptAs) *keptAs = std::move(kept);
   return std::nullopt;
 }
 

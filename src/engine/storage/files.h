@@ -30,8 +30,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
                                   const std::filesystem::path& draft, std::string_view content);
 
 // Renames an unreadable file to its name plus ".damaged", or ".damaged.2" and so on when that is
-// taken.
-[[nodiscard]] Problem KeepAsDamaged(const std::filesystem::path& file);
+// taken, and gives that name in `keptAs`.
+[[nodiscard]] Problem KeepAsDamaged(const std::filesystem::path& file,
+                                    std::filesystem::path* keptAs = nullptr);
 
 // Files are made for their owner alone. This takes everyone else's access away from one made
 // before that, and leaves what the owner has; nothing happens if the file is missing.
