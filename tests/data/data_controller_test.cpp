@@ -3,14 +3,21 @@
 #include "data/saves/save_file.h"
 #include "data/state/field_paths.h"
 #include "data/state/setting_keys.h"
+#include "services/analytics/analytics.h"
 #include "support/data_test.h"
+#include "support/file_modes.h"
 #include "support/full_disk.h"
 
 namespace ember {
 namespace {
 
+using testing::_;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 class SavedGame : public DataTest {
  protected:
@@ -94,7 +101,9 @@ TEST_F(SavedGame, ADamagedFileIsKeptAsideAndTheOtherRecordSurvives) {
   Player().TotalCoin = 77;
   Progress().TotalStar = 9;
   const std::string half = ReadFile(ProgressFile())->substr(0, 7000);
+  CaptureStderr();
   RebootWith(ProgressFile(), half);
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("; kept as bs-gds.gd.damaged, starting afresh"));
   EXPECT_EQ(Player().TotalCoin, 77);
   EXPECT_EQ(Progress().TotalStar, 0);
   EXPECT_EQ(Progress().numberOfDaily, 0) << "a fresh record must count as a new day";
@@ -108,6 +117,20 @@ TEST_F(SavedGame, ADamagedFileIsKeptAsideAndTheOtherRecordSurvives) {
   EXPECT_EQ(Player().TotalCoin, 0);
   EXPECT_EQ(Progress().TotalStar, 9);
   EXPECT_TRUE(Saves().isNewDay);
+
+  // A text with one flipped byte is mended, and the rest of the record kept.
+  Player().TotalCoin = 5;
+  Player().UserName = "Zoë";
+  Saves().SaveLocal();
+  std::string flipped = *ReadFile(PlayerFile());
+  flipped.replace(flipped.find("Zoë"), 4, "Zo\xC3!");
+  CaptureStderr();
+  RebootWith(PlayerFile(), flipped);
+  EXPECT_THAT(GetCapturedStderr(), HasSubstr("bs.gd: UserName held bytes that are not UTF-8"));
+  EXPECT_EQ(Player().UserName, "Zo\uFFFD!");
+  EXPECT_EQ(Player().TotalCoin, 5);
+  EXPECT_THAT(*ReadFile(PlayerFile()), HasSubstr("Zo\uFFFD!"));
+  EXPECT_FALSE(exists(home.Path() / "bs.gd.damaged.2")) << "a mended file is not damaged";
 }
 
 TEST_F(SavedGame, StrayIndicesAreResetAtLoadAndAllElseIsKept) {
@@ -124,6 +147,7 @@ TEST_F(SavedGame, StrayIndicesAreResetAtLoadAndAllElseIsKept) {
       {"Player.EquipUsed", "[0,1,0,-2]", "[0,-1,-1,-1]"},
       {"Player.currentDrone", "[8,9]", "[8,0]"},
       {"Player.TotalCoin", "-40", "-40"},
+      {"Player.UserName", "Zo\xEB", "Zo\uFFFD"},
       {"Data.DailyMission", R"([{"process":0}])", nullptr},
       {"Data.AchieventMission.0.levelMission", "99", "0"},
       {"Data.AchieventMission.1.levelMission", "-1", "-1"},
@@ -172,6 +196,27 @@ TEST_F(SavedGame, PathsReachTheRecordsAndTheSharedState) {
   EXPECT_EQ(GetByPath("Global.Level"), "2");
   EXPECT_FALSE(SetByPath("Player.TotalCoin", "lots"));
   EXPECT_FALSE(SetByPath("Nobody.TotalCoin", "1"));
+}
+
+class ThePlayersFiles : public SavedGame {
+  const OpenUmask openUmask;
+};
+
+TEST_F(ThePlayersFiles, AreReadableByThePlayerAlone) {
+  Analytics().LogEvent(AnalyticsClient::kLoginEvent);
+  Restart();
+  const auto modes = ModesIn(home.Path());
+  for (const char* name :
+       {"bs.gd", "bs-gds.gd", "settings.json", "clock.txt", AnalyticsClient::kFileName}) {
+    EXPECT_TRUE(modes.contains(name)) << name;
+  }
+  EXPECT_THAT(modes, Each(Pair(_, kOwnerOnly)));
+
+  // As an older version left them: they are narrowed as the game starts.
+  OpenToAll(home.Path());
+  Reboot();
+  Analytics();
+  EXPECT_THAT(ModesIn(home.Path()), Each(Pair(_, kOwnerOnly)));
 }
 
 TEST(Ranks, RiseEveryTwoHundredCups) {

@@ -189,6 +189,30 @@ TEST(Nrbf, ReadsWhatAnotherWriterMayEmit) {
   EXPECT_THAT(player.listRewarded, testing::ElementsAre(5));
 }
 
+TEST(Nrbf, ATextThatIsNotUtf8IsMendedAsItIsReadAndWritten) {
+  const std::string stream =
+      Header(1) + Bytes(kLibrary, 2, "Another") +
+      Bytes(kClass, 1, "PlayerData", 3, "UserName", "UserID", "currentAircraft", kIsString,
+            kIsString, kIsClass, "BaseCharacterData", 2, 2) +
+      Bytes(kString, 3, "Zo\xEB", kString, 4, "Zoë", kReference, 5) +
+      Bytes(kClass, 5, "BaseCharacterData", 1, "Name", kIsString, 2, kString, 6, "\xFF!", kEnd);
+  PlayerData player;
+  std::vector<std::string> mended;
+  ASSERT_EQ(ReadNrbf(stream, player, &mended), std::nullopt);
+  EXPECT_EQ(player.UserName, "Zo\uFFFD");
+  EXPECT_EQ(player.UserID, "Zoë");
+  EXPECT_EQ(player.currentAircraft.Name, "\uFFFD!");
+  EXPECT_THAT(mended, testing::ElementsAre("currentAircraft.Name", "UserName"));
+
+  // Whatever a field holds, the stream holds UTF-8.
+  player.UserName = "\xC0\xAF";
+  PlayerData loaded;
+  mended.clear();
+  ASSERT_EQ(ReadNrbf(WriteNrbf(player), loaded, &mended), std::nullopt);
+  EXPECT_EQ(loaded.UserName, "\uFFFD\uFFFD");
+  EXPECT_THAT(mended, testing::IsEmpty());
+}
+
 TEST(Nrbf, NeverTrustsLengthsOrNesting) {
   constexpr int kHuge = 0x7FFFFFFF;
   std::string nested, manyRuns;

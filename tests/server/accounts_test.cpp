@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "engine/storage/files.h"
 #include "server/server_test.h"
 #include "services/social/social_provider.h"
+#include "support/file_modes.h"
 #include "support/loopback_social_provider.h"
 
 namespace ember {
@@ -75,6 +78,26 @@ TEST_F(Accounts, AnUpgradedGuestKeepsTheirScoreAndNoSecretIsStored) {
   EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
   EXPECT_EQ(stored.find("open sesame"), std::string::npos);
   EXPECT_EQ(stored.find(guest.secret), std::string::npos);
+}
+
+TEST_F(Accounts, TheDatabaseIsReadableByItsOwnerAlone) {
+  const OpenUmask openUmask;
+  server.reset();
+  std::filesystem::remove(options.database);
+  Restart();
+  TestPlayer ada(Address());
+  const std::string id = ada.SignIn("Ada").userId;
+  const std::string database = options.database;
+  const std::string files[] = {database, database + "-wal", database + "-shm"};
+  for (const std::string& file : files) EXPECT_EQ(ModeOf(file), kOwnerOnly) << file;
+
+  // As an older server left them when it was killed.
+  server.reset();
+  for (const std::string& file : files) std::ofstream{file, std::ios::app};
+  OpenToAll(folder.Path());
+  Restart();
+  for (const std::string& file : files) EXPECT_EQ(ModeOf(file), kOwnerOnly) << file;
+  EXPECT_EQ(TestPlayer(Address()).Ask(DeviceSignInRequest{"Ada", ada.secret}).userId, id);
 }
 
 TEST_F(Accounts, ASocialTokenIsCheckedWithTheProvider) {

@@ -4,6 +4,7 @@
 
 #include "data/saves/nrbf.h"
 #include "data/saves/nrbf_graph.h"
+#include "engine/storage/utf8.h"
 
 namespace ember::nrbf {
 namespace {
@@ -32,9 +33,10 @@ Value MemberOf(const Node& instance, std::string_view name) {
 // the stream cannot keep it going.
 class Binder {
  public:
-  explicit Binder(const Graph& graph) : graph_(graph) {}
+  Binder(const Graph& graph, std::vector<std::string>* mendedTexts)
+      : graph_(graph), mendedTexts_(mendedTexts) {}
 
-  void Bind(const Value& value, FieldRef field) const {
+  void Bind(const Value& value, FieldRef field) {
     if (value.IsNull()) return;
     switch (field.Kind()) {
       case FieldKind::Bool:
@@ -52,8 +54,7 @@ class Binder {
         Require(field.As<DateTime>().ticks <= DateTime::kMaxTicks, "a date beyond the calendar");
         break;
       case FieldKind::String:
-        field.As<std::string>() = Follow(value, Node::Kind::Text).text;
-        break;
+        return BindText(Follow(value, Node::Kind::Text).text, field.As<std::string>());
       case FieldKind::Enum:
         field.SetNumber(IntOf(value.isReference ? MemberOf(Instance(value), kEnumValue) : value));
         break;
@@ -71,6 +72,37 @@ class Binder {
   }
 
  private:
+  // A step into a record, by member name, or into a sequence, by item number.
+  struct Step {
+    std::string_view member;
+    std::size_t item = 0;
+  };
+
+  void BindAt(Step step, const Value& value, FieldRef field) {
+    path_.push_back(step);
+    Bind(value, field);
+    path_.pop_back();
+  }
+
+  // As FieldRef::Find would take it.
+  std::string Path() const {
+    std::string path;
+    for (const Step& step : path_) {
+      if (!path.empty()) path += '.';
+      path += step.member.empty() ? std::to_string(step.item) : std::string(step.member);
+    }
+    return path;
+  }
+
+  void BindText(std::string_view text, std::string& field) {
+    if (IsUtf8(text)) {
+      field = text;
+      return;
+    }
+    field = MendedUtf8(text);
+    if (mendedTexts_) mendedTexts_->push_back(Path());
+  }
+
   const Node& Follow(const Value& value, Node::Kind kind) const {
     const Node& node = graph_.Follow(value);
     Require(node.kind == kind, "a member of another type");
@@ -85,47 +117,53 @@ class Binder {
     return array;
   }
 
-  void BindRecord(const Node& instance, FieldRef record) const {
+  void BindRecord(const Node& instance, FieldRef record) {
     const FieldType& type = record.Type();
     if (instance.layout->name != type.name) {
       throw Malformed(fmt::format("an object that is not a {}", type.name));
     }
     const std::vector<FieldRef> fields = record.Members();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      Bind(MemberOf(instance, StoredName(type.name, type.memberNames[i])), fields[i]);
+      const std::string_view name = type.memberNames[i];
+      BindAt({.member = name}, MemberOf(instance, StoredName(type.name, name)), fields[i]);
     }
   }
 
-  void BindItems(std::span<const Value> items, FieldRef sequence) const {
+  void BindItems(std::span<const Value> items, FieldRef sequence) {
     const std::size_t count = sequence.Refill(items.size());
-    for (std::size_t i = 0; i < count; ++i) Bind(items[i], sequence[i]);
+    for (std::size_t i = 0; i < count; ++i) BindAt({.item = i}, items[i], sequence[i]);
   }
 
-  void BindList(const Node& instance, FieldRef list) const {
+  void BindList(const Node& instance, FieldRef list) {
     const std::span items(Array(MemberOf(instance, kListItems), 1).values);
     const int size = IntOf(MemberOf(instance, kListSize));
     Require(size >= 0 && size <= std::ssize(items), "a list longer than its items");
     BindItems(items.first(size), list);
   }
 
-  void BindGrid(const Node& array, FieldRef grid) const {
+  void BindGrid(const Node& array, FieldRef grid) {
     const std::size_t columns = array.lengths[1];
     const std::size_t rows = grid.Refill(columns > 0 ? array.lengths[0] : 0);
     for (std::size_t row = 0; row < rows; ++row) {
+      path_.push_back({.item = row});
       BindItems(std::span(array.values).subspan(row * columns, columns), grid[row]);
+      path_.pop_back();
     }
   }
 
   const Graph& graph_;
+  std::vector<std::string>* mendedTexts_;
+  std::vector<Step> path_;
 };
 
 }  // namespace
 }  // namespace ember::nrbf
 
-ember::Problem ember::ReadNrbf(std::string_view bytes, FieldRef record) {
+ember::Problem ember::ReadNrbf(std::string_view bytes, FieldRef record,
+                               std::vector<std::string>* mendedTexts) {
   try {
     const nrbf::Graph graph = nrbf::ParseGraph(bytes);
-    nrbf::Binder(graph).Bind(graph.root, record);
+    nrbf::Binder(graph, mendedTexts).Bind(graph.root, record);
     return std::nullopt;
   } catch (const nrbf::Malformed& malformed) {
     return malformed.what();

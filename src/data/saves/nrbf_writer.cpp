@@ -5,6 +5,7 @@
 
 #include "data/saves/nrbf.h"
 #include "data/saves/nrbf_format.h"
+#include "engine/storage/utf8.h"
 
 namespace ember::nrbf {
 namespace {
@@ -110,8 +111,9 @@ class Writer {
 
   void PutCount(std::size_t count) { Put(static_cast<std::int32_t>(count)); }
 
-  // The length comes first, seven bits to the byte.
+  // The length comes first, seven bits to the byte. A reader may refuse a text that is not UTF-8.
   void PutText(std::string_view text) {
+    if (!IsUtf8(text)) return PutText(MendedUtf8(text));
     std::size_t length = text.size();
     for (; length >= 0x80; length >>= 7) Put(static_cast<std::uint8_t>(length | 0x80));
     Put(static_cast<std::uint8_t>(length));

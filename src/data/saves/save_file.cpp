@@ -9,11 +9,25 @@ bool ReadSave(const std::filesystem::path& file, FieldRef record) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return false;
   const std::optional<std::string> bytes = ReadFile(file);
-  const Problem damage = bytes ? ReadNrbf(*bytes, record) : "it cannot be opened";
-  if (!damage) return true;
+  std::vector<std::string> mendedTexts;
+  const Problem damage = bytes ? ReadNrbf(*bytes, record, &mendedTexts) : "it cannot be opened";
+  if (!damage) {
+    for (const std::string& field : mendedTexts) {
+      LogFailure("{}: {} held bytes that are not UTF-8; each bad part now reads as U+FFFD",
+                 file.string(), field);
+    }
+    return true;
+  }
 
-  LogFailure("{} is damaged ({}); starting afresh", file.string(), *damage);
-  if (Problem problem = KeepAsDamaged(file)) LogFailure("{}", *problem);
+  std::filesystem::path keptAs;
+  const Problem notKept = KeepAsDamaged(file, &keptAs);
+  if (notKept) {
+    LogFailure("{} is damaged ({}); starting afresh", file.string(), *damage);
+    LogFailure("{}", *notKept);
+  } else {
+    LogFailure("{} is damaged ({}); kept as {}, starting afresh", file.string(), *damage,
+               keptAs.filename().string());
+  }
   return false;
 }
 

@@ -34,6 +34,7 @@ Clock::Clock(const std::filesystem::path& dataFolder)
     : file_(dataFolder / "clock.txt"), draft_(DraftBeside(file_)) {
   std::error_code notWritable;  // Reported by the first flush.
   std::filesystem::create_directories(dataFolder, notWritable);
+  RestrictToOwner(file_);
   const DateTime lastSeen = DateTime::Parse(ReadFile(file_).value_or("")).value_or(DateTime{});
   Set(std::max(DeviceTime(), lastSeen));
 }

@@ -16,10 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The data folder holds the player's saves and secrets, which are theirs alone whatever the umask
+// would allow. Other files are made the same way, for simplicity.
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
 class OpenFile {
  public:
   OpenFile(const fs::path& path, int flags)
-      : handle_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+      : handle_(open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
   ~OpenFile() {
     if (IsOpen()) close(handle_);
   }
@@ -140,7 +144,7 @@ void RemoveDeadDrafts(const fs::path& folder) {
   }
 }
 
-Problem KeepAsDamaged(const fs::path& file) {
+Problem KeepAsDamaged(const fs::path& file, fs::path* keptAs) {
   std::error_code error;
   fs::path kept = file.string() + ".damaged";
   for (int copy = 2; fs::exists(kept, error); ++copy) {
@@ -148,7 +152,15 @@ Problem KeepAsDamaged(const fs::path& file) {
   }
   if (!error) fs::rename(file, kept, error);
   if (error) return fmt::format("Cannot keep {} aside: {}", file.string(), error.message());
+  if (keptAs) *keptAs = std::move(kept);
   return std::nullopt;
+}
+
+void RestrictToOwner(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    chmod(file.c_str(), status.st_mode & ~(S_IRWXG | S_IRWXO));
+  }
 }
 
 }  // namespace ember

@@ -1,5 +1,5 @@
 // Whole-file reading and writing. A file is replaced and never rewritten in place, so a crash or a
-// full disk leaves either the old content or the new.
+// full disk leaves either the old content or the new. Files are made readable by their owner alone.
 #pragma once
 
 #include <filesystem>
@@ -39,7 +39,12 @@ std::filesystem::path DraftBeside(const std::filesystem::path& file);
 void RemoveDeadDrafts(const std::filesystem::path& folder);
 
 // Renames an unreadable file to its name plus ".damaged", or ".damaged.2" and so on when that is
-// taken.
-[[nodiscard]] Problem KeepAsDamaged(const std::filesystem::path& file);
+// taken, and gives that name in `keptAs`.
+[[nodiscard]] Problem KeepAsDamaged(const std::filesystem::path& file,
+                                    std::filesystem::path* keptAs = nullptr);
+
+// Files are made for their owner alone. This takes everyone else's access away from one made
+// before that, and leaves what the owner has; nothing happens if the file is missing.
+void RestrictToOwner(const std::filesystem::path& file);
 
 }  // namespace ember

@@ -16,6 +16,7 @@ constexpr int kBytesPerInt = 4;
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
+  RestrictToOwner(file_);
   std::error_code error;
   if (!std::filesystem::exists(file_, error) || Parse(ReadFile(file_).value_or(""))) return;
   LogFailure("{} is damaged; using the default settings", file_.string());

@@ -1,7 +1,10 @@
 #include "server/storage/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <soci/soci.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Declared here because the backends' own headers need those of the databases.
 extern "C" const soci::backend_factory* factory_sqlite3();
@@ -35,7 +38,24 @@ constexpr const char* kSchema[] = {
          found TEXT))",
 };
 
+// The file holds e-mail addresses and password hashes. SQLite makes its -wal and -shm companions
+// with the mode of the database file, so that is made first, for the owner alone; and any of the
+// three left wider by an older server is narrowed.
+void KeepToOwner(const std::string& path) {
+  constexpr mode_t kOthers = S_IRWXG | S_IRWXO;
+  const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (made >= 0) close(made);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string file = path + suffix;
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0 && (status.st_mode & kOthers) != 0) {
+      chmod(file.c_str(), status.st_mode & ~kOthers);
+    }
+  }
+}
+
 std::unique_ptr<Sql> OpenSqlite(const std::string& path) {
+  KeepToOwner(path);
   auto sql = std::make_unique<Sql>(*factory_sqlite3(), fmt::format("db=\"{}\" timeout=2", path));
   *sql << "PRAGMA journal_mode = WAL";
   *sql << "PRAGMA synchronous = NORMAL";

@@ -13,7 +13,10 @@ namespace ember {
 
 using Json = nlohmann::ordered_json;
 
-AnalyticsClient::AnalyticsClient() : file_(Engine::Get().Config().home / kFileName) {}
+// Events are appended to the file, which is replaced only when it grows too long.
+AnalyticsClient::AnalyticsClient() : file_(Engine::Get().Config().home / kFileName) {
+  RestrictToOwner(file_);
+}
 
 void AnalyticsClient::LogEvent(std::string_view name,
                                const std::vector<AnalyticsParameter>& parameters) {
