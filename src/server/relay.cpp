@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "server/duel_referee.h"
 #include "server/rate_limit.h"
-#include "server/storage/standings.h"
 #include "services/protocol/endpoints.h"
 #include "services/protocol/packet.h"
 #include "services/protocol/secrets.h"
@@ -51,6 +50,8 @@ struct Relay::Match {
     seat.vacated = true;
     referee.Leave(peerId - 1);
   }
+
+  void Hear(int peerId, const RealtimePacket& packet) { referee.Hear(peerId - 1, packet); }
 
   void TellOthers(const Notice& notice) {
     for (Seat& seat : seats) {
@@ -119,23 +120,22 @@ Task<> Relay::Forward(Match& match, wire::Channel& channel, int peerId) {
     if (!rate.Allow() || !match.HasRoom() || bytes.size() > wire::kMaxPacketBytes) break;
     const std::optional<RealtimePacket> packet = wire::DecodePacket(bytes);
     if (!packet) break;
-    match.referee.Hear(peerId - 1, *packet);
-    co_await Settle(match);
+    match.Hear(peerId, *packet);
+    if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
     match.TellOthers({Notice::Sent, peerId, bytes});
   }
 }
 
 Task<> Relay::Vacate(Match& match, int peerId) {
   match.Leave(peerId);
-  co_await Settle(match);
+  if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
   match.TellOthers({Notice::Left, peerId});
 }
 
-Task<> Relay::Settle(Match& match) {
-  const std::optional<std::vector<CupMove>> moves = match.Decide();
-  if (!moves || moves->empty()) co_return;
+Task<> Relay::Settle(std::vector<CupMove> moves) {
+  if (moves.empty()) co_return;
   try {
-    co_await database_.Ask(standings::Settle, *moves);
+    co_await database_.Ask(standings::Settle, moves);
   } catch (const std::exception& failure) {
     LogFailure("A duel's cups were not moved: {}", failure.what());
   }

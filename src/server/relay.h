@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "server/storage/database.h"
+#include "server/storage/standings.h"
 
 namespace ember::server {
 
@@ -44,9 +44,9 @@ class Relay {
 
   Task<> Forward(Match& match, wire::Channel& channel, int peerId);
   Task<> Vacate(Match& match, int peerId);
-  // Before anybody hears the news that settles the duel, so that a game which goes on to the
+  // Before anybody hears the news that decides the duel, so that a game which goes on to the
   // leaderboard finds its cups moved.
-  Task<> Settle(Match& match);
+  Task<> Settle(std::vector<CupMove> moves);
 
   Database& database_;
   std::chrono::milliseconds joinTime_;
