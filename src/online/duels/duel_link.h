@@ -19,10 +19,8 @@ int CupChange(int cups, GameState outcome);
 
 class DuelLink : public Component {
  public:
-  enum OpCode {
-    kHealth = 1,
-    kResult = kDuelResultOpCode
-  };  // Each is also the key of its packet's value.
+  // Each is also the key of its packet's value.
+  enum OpCode { kHealth = 1, kResult = kDuelResultOpCode };
 
   Ref<Text> partnerName;
   bool isSentStatus = false;  // The opponent's result has been taken.
