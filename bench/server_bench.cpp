@@ -133,9 +133,9 @@ bool MeasureRelay(const Url& backend) {
 void AddAccounts(const std::string& database) {
   soci::session sql(*factory_sqlite3(), fmt::format("db=\"{}\"", database));
   sql << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count) "
-         "INSERT INTO players (id, display_name, score) "
-         "SELECT printf('%024x', i), 'Pilot ' || i, i * 7919 % 4001 FROM n",
+         "INSERT INTO players (id, display_name) SELECT printf('%024x', i), 'Pilot ' || i FROM n",
       soci::use(kAccounts);
+  sql << "INSERT INTO standings (player_id, cups) SELECT id, rowid * 7919 % 4001 FROM players";
 }
 
 bool MeasureTopTen(const Url& backend) {

@@ -101,18 +101,18 @@ Task<> Matchmaker::PairUp() {
 
 Task<> Matchmaker::MakeMatch(const Search& first, const Search& second) {
   MatchFoundMessage match{wire::NewId(), settings_.relayHost, settings_.relayPort};
-  std::vector<std::string> tokenHashes;
+  std::vector<Relay::Ticket> tickets;
   for (const Search* search : {&first, &second}) {
     match.participants.push_back(search->player);
     match.participants.back().peerId = match.participants.size();
-    tokenHashes.push_back(search->tokenHash);
+    tickets.push_back({search->tokenHash, search->player.id});
   }
   const std::string text = wire::Encode(match);
 
   // The seats come first: another server may send its player over as soon as the claim holds.
-  relay_.OpenMatch(tokenHashes);
+  relay_.OpenMatch(tickets);
   const bool claimed = co_await database_.Ask(searches::Claim, first.id, second.id, text);
-  if (!claimed) relay_.CancelMatch(tokenHashes);
+  if (!claimed) relay_.CancelMatch(tickets);
 }
 
 Task<> Matchmaker::AnnounceMatches() {

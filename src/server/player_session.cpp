@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "server/rate_limit.h"
-#include "server/storage/players.h"
+#include "server/storage/standings.h"
 #include "services/protocol/codec.h"
 
 namespace ember::server {
@@ -102,7 +102,7 @@ Task<BackendResponse> PlayerSession::Handle(const LeaderboardRequest& request) {
   if (request.shortCode != kScoreLeaderboard) co_return Invalid("shortCode");
   if (!IsListLength(request.entryCount)) co_return Invalid("entryCount");
   BackendResponse response;
-  response.entries = co_await database_.Ask(players::Top, request.entryCount);
+  response.entries = co_await database_.Ask(standings::Top, request.entryCount);
   co_return response;
 }
 
@@ -134,9 +134,14 @@ Task<BackendResponse> PlayerSession::UpgradeGuest(TextMap attributes) {
   co_return co_await accounts_.Register(request, playerId_);
 }
 
-Task<BackendResponse> PlayerSession::SubmitScore(int score) {
-  const bool best = co_await database_.Ask(players::PostScore, playerId_, score);
-  if (best) channel_->Send(wire::Encode(NewHighScoreMessage{kLeaderboardName, score}));
+// The game posts the cups that it has counted itself. Only duels move those on the board.
+Task<BackendResponse> PlayerSession::SubmitScore(int cups) {
+  const PostedCups posted = co_await database_.Ask(standings::Post, playerId_, cups);
+  if (!posted.borneOut) {
+    Log("Player {} posted {} cups, where {} are counted", playerId_, cups, posted.counted);
+    co_return BackendResponse::Refusal(kScoreAttribute, refusal::kUnrecognised);
+  }
+  if (posted.best) channel_->Send(wire::Encode(NewHighScoreMessage{kLeaderboardName, cups}));
   co_return BackendResponse();
 }
 

@@ -33,7 +33,7 @@ class PlayerSession {
   Task<BackendResponse> Handle(const PendingMatchesRequest& request);
 
   Task<BackendResponse> UpgradeGuest(TextMap attributes);
-  Task<BackendResponse> SubmitScore(int score);
+  Task<BackendResponse> SubmitScore(int cups);
 
   std::shared_ptr<wire::Channel> channel_;
   Database& database_;

@@ -1,5 +1,7 @@
 #include "server/relay.h"
 
+#include "engine/core/log.h"
+#include "server/duel_referee.h"
 #include "server/rate_limit.h"
 #include "services/protocol/endpoints.h"
 #include "services/protocol/packet.h"
@@ -24,10 +26,15 @@ constexpr size_t kMaxBacklog = kPacketBurst + 100;
 
 struct Relay::Match {
   struct Seat {
+    std::string playerId;
     std::shared_ptr<wire::Channel> channel;
     std::vector<std::string> backlog;
     bool vacated = false;
   };
+
+  explicit Match(const std::vector<Ticket>& tickets) : referee(tickets.size()) {
+    for (const Ticket& ticket : tickets) seats.push_back({.playerId = ticket.playerId});
+  }
 
   void Join(int peerId, std::shared_ptr<wire::Channel> channel) {
     Seat& seat = seats[peerId - 1];
@@ -37,9 +44,14 @@ struct Relay::Match {
   }
 
   void Leave(int peerId) {
-    seats[peerId - 1] = {.vacated = true};
-    TellOthers({Notice::Left, peerId});
+    Seat& seat = seats[peerId - 1];
+    seat.channel.reset();
+    seat.backlog = {};
+    seat.vacated = true;
+    referee.Leave(peerId - 1);
   }
+
+  void Hear(int peerId, const RealtimePacket& packet) { referee.Hear(peerId - 1, packet); }
 
   void TellOthers(const Notice& notice) {
     for (Seat& seat : seats) {
@@ -56,30 +68,32 @@ struct Relay::Match {
     return std::ranges::all_of(seats, [](const Seat& s) { return s.backlog.size() < kMaxBacklog; });
   }
 
-  // Ends when the player sends too much, or something that is not a packet.
-  Task<> Forward(wire::Channel& channel, int peerId) {
-    RateLimit rate(kPacketBurst, kPacketsPerSecond);
-    while (true) {
-      const std::string packet = co_await channel.Receive();
-      if (!rate.Allow() || !HasRoom()) break;
-      if (packet.size() > wire::kMaxPacketBytes || !wire::DecodePacket(packet)) break;
-      TellOthers({Notice::Sent, peerId, packet});
+  // The moves of the duel, the first time that they are known.
+  std::optional<std::vector<CupMove>> Decide() {
+    const std::optional<DuelReferee::Verdict> verdict = settled ? std::nullopt : referee.Decide();
+    if (!verdict) return std::nullopt;
+    settled = true;
+    std::vector<CupMove> moves;
+    for (size_t side = 0; side < seats.size(); ++side) {
+      if (const auto outcome = (*verdict)[side]) moves.push_back({seats[side].playerId, *outcome});
     }
+    return moves;
   }
 
   std::vector<Seat> seats;
+  DuelReferee referee;
+  bool settled = false;
 };
 
-void Relay::OpenMatch(const std::vector<std::string>& tokenHashes) {
-  const auto match = std::make_shared<Match>();
-  for (const std::string& hash : tokenHashes) {
-    match->seats.emplace_back();
-    reservations_[hash] = {match, static_cast<int>(match->seats.size()), Clock::now() + joinTime_};
+void Relay::OpenMatch(const std::vector<Ticket>& tickets) {
+  const auto match = std::make_shared<Match>(tickets);
+  for (int peerId = 1; const Ticket& ticket : tickets) {
+    reservations_[ticket.tokenHash] = {match, peerId++, Clock::now() + joinTime_};
   }
 }
 
-void Relay::CancelMatch(const std::vector<std::string>& tokenHashes) {
-  for (const std::string& hash : tokenHashes) reservations_.erase(hash);
+void Relay::CancelMatch(const std::vector<Ticket>& tickets) {
+  for (const Ticket& ticket : tickets) reservations_.erase(ticket.tokenHash);
 }
 
 Task<> Relay::Serve(std::shared_ptr<wire::Channel> channel, std::string token) {
@@ -91,22 +105,54 @@ Task<> Relay::Serve(std::shared_ptr<wire::Channel> channel, std::string token) {
   match.Join(peerId, channel);
   try {
     co_await channel->Accept(wire::Framing::Binary);
-    co_await match.Forward(*channel, peerId);
+    co_await Forward(match, *channel, peerId);
   } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     // However the connection ended, the player has left.
   }
+  co_await Vacate(match, peerId);
+}
+
+// Ends when the player sends too much, or something that is not a packet.
+Task<> Relay::Forward(Match& match, wire::Channel& channel, int peerId) {
+  RateLimit rate(kPacketBurst, kPacketsPerSecond);
+  while (true) {
+    const std::string bytes = co_await channel.Receive();
+    if (!rate.Allow() || !match.HasRoom() || bytes.size() > wire::kMaxPacketBytes) break;
+    const std::optional<RealtimePacket> packet = wire::DecodePacket(bytes);
+    if (!packet) break;
+    match.Hear(peerId, *packet);
+    if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
+    match.TellOthers({Notice::Sent, peerId, bytes});
+  }
+}
+
+Task<> Relay::Vacate(Match& match, int peerId) {
   match.Leave(peerId);
+  if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
+  match.TellOthers({Notice::Left, peerId});
+}
+
+Task<> Relay::Settle(std::vector<CupMove> moves) {
+  if (moves.empty()) co_return;
+  try {
+    co_await database_.Ask(standings::Settle, moves);
+  } catch (const std::exception& failure) {
+    LogFailure("A duel's cups were not moved: {}", failure.what());
+  }
 }
 
 Task<> Relay::WatchForAbsentees() {
   while (true) {
     co_await Sleep(kWatchInterval);
-    std::erase_if(reservations_, [now = Clock::now()](const auto& entry) {
-      const Reservation& reservation = entry.second;
-      if (now < reservation.deadline) return false;
-      reservation.match->Leave(reservation.peerId);
+    std::vector<Reservation> absent;
+    std::erase_if(reservations_, [&, now = Clock::now()](const auto& entry) {
+      if (now < entry.second.deadline) return false;
+      absent.push_back(entry.second);
       return true;
     });
+    for (const Reservation& reservation : absent) {
+      co_await Vacate(*reservation.match, reservation.peerId);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Carries packets between the players of each match. What is said before a player arrives is kept
-// for them, so nobody has to wait for anybody.
+// for them, so nobody has to wait for anybody. Once every player has told their result or gone, it
+// settles the duel's cups, which no other server can: nobody else hears the duel.
 #pragma once
 
 #include <chrono>
@@ -8,18 +9,24 @@
 #include <unordered_map>
 #include <vector>
 
-#include "server/workers.h"
+#include "server/storage/standings.h"
 
 namespace ember::server {
 
 class Relay {
  public:
-  explicit Relay(std::chrono::milliseconds joinTime) : joinTime_(joinTime) {}
+  struct Ticket {
+    std::string tokenHash;
+    std::string playerId;
+  };
 
-  // Lays one seat for each token. Peer ids count from 1, in this order.
-  void OpenMatch(const std::vector<std::string>& tokenHashes);
+  Relay(Database& database, std::chrono::milliseconds joinTime)
+      : database_(database), joinTime_(joinTime) {}
+
+  // Lays one seat for each ticket. Peer ids count from 1, in this order.
+  void OpenMatch(const std::vector<Ticket>& tickets);
   // Takes back the seats of a match that did not come about.
-  void CancelMatch(const std::vector<std::string>& tokenHashes);
+  void CancelMatch(const std::vector<Ticket>& tickets);
 
   // Seats the holder of `token` and relays until they go, or turns them away.
   Task<> Serve(std::shared_ptr<wire::Channel> channel, std::string token);
@@ -35,6 +42,13 @@ class Relay {
     std::chrono::steady_clock::time_point deadline;
   };
 
+  Task<> Forward(Match& match, wire::Channel& channel, int peerId);
+  Task<> Vacate(Match& match, int peerId);
+  // Before anybody hears the news that decides the duel, so that a game which goes on to the
+  // leaderboard finds its cups moved.
+  Task<> Settle(std::vector<CupMove> moves);
+
+  Database& database_;
   std::chrono::milliseconds joinTime_;
   std::unordered_map<std::string, Reservation> reservations_;  // By token hash.
 };

@@ -229,13 +229,19 @@ TEST_F(Duel, TheBootScreenOpensTheSessionOfADuelThatIsSetUp) {
 TEST_F(Duel, TheLeaderboardShowsWhatItCanOfAnAnswer) {
   SignInAsGuest("Ada");
   TestPlayer rival(BackendAddress());
+  TestPlayer loser(BackendAddress());
   rival.SignIn(std::string(24, 'W'));
-  rival.PostScore(1450);
+  loser.SignIn("Loser");
+  rival.Search();
+  loser.Search();
+  TestDuel({rival.Await<MatchFoundMessage>(), loser.Await<MatchFoundMessage>()})
+      .Play("Win", "Lose");
   PLAY("tap Leaderboard");
   Await("Your cups: 1000");
-  PLAY("wait 1\n see WWW...\n lint");
+  PLAY("wait 1\n see WWW...\n see 1010\n see 993\n lint");
   LeaderboardPopup& board = *LeaderboardPopup::Instance;
-  EXPECT_EQ(board.ListSprRank[0]->sprite->name, "rank_3");
+  EXPECT_EQ(board.ListSprRank[0]->sprite->name, "rank_1");
+  EXPECT_EQ(board.ListSprRank[2]->sprite->name, "rank_0");
 
   board.ShowAnswer({.entries = {{0, "Nought", 5}, {11, "Eleven", 5}, {1, "<b>Cy</b>", 999}}});
   PLAY("absent Nought\n absent Eleven\n see <b>Cy</b>");

@@ -63,8 +63,8 @@ TEST_F(BadInput, EndsOnlyTheConnectionThatSentIt) {
   EXPECT_GE(guesses, 0);
   EXPECT_LT(guesses, 50);
 
-  bystander.PostScore(1);
-  EXPECT_EQ(bystander.TopTen(), "1 Ada 1, ");
+  bystander.PostScore(1000);
+  EXPECT_EQ(bystander.TopTen(), "1 Ada 1000, ");
 }
 
 TEST_F(BadInput, AtTheRelayCostsOnlyTheSendersSeat) {

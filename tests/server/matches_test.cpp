@@ -148,8 +148,7 @@ TEST_F(Matches, ServersOnOnePostgresqlShareAccountsScoresAndTheQueue) {
   TestPlayer& bo = players[1];
   const auto [adaMatch, boMatch] = Match(ada, bo);
   EXPECT_EQ(adaMatch.port, boMatch.port);
-  ada.PostScore(1010);
-  bo.PostScore(993);
+  ada.PostScore(1000);
   EXPECT_EQ(players[2].Errors(RegistrationRequest{"cy", "Cy", "pass"}), "{}");
   EXPECT_EQ(players[3].Errors(RegistrationRequest{"cy", "Cy", "pass"}), R"({"userName":"TAKEN"})");
   EXPECT_EQ(players[3].Errors(PasswordSignInRequest{"cy", "pass"}), "{}");
@@ -161,7 +160,7 @@ TEST_F(Matches, ServersOnOnePostgresqlShareAccountsScoresAndTheQueue) {
   postgresql.Stop();
   EXPECT_EQ(ada.TopTen(), R"({"server":"UNAVAILABLE"})");
   postgresql.Start();
-  EXPECT_EQ(ada.TopTen(), "1 Ada 1010, 2 Bo 993, ");
+  EXPECT_EQ(ada.TopTen(), "1 Ada 1000, ");
 }
 
 }  // namespace

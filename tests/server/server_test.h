@@ -13,6 +13,7 @@
 #include "server/server.h"
 #include "services/backend/backend_connection.h"
 #include "services/backend/relay_link.h"
+#include "services/protocol/duel_result.h"
 #include "services/protocol/secrets.h"
 
 namespace ember {
@@ -104,10 +105,14 @@ class TestSeat {
                   RealtimeCallbacks{
                       [this](int) { heard_.Put("joined"); }, [this](int) { heard_.Put("left"); },
                       [this](bool ready) { heard_.Put(ready ? "ready" : "closed"); },
-                      [this](const RealtimePacket& p) { heard_.Put(p.data.GetString(1)); }});
+                      [this](const RealtimePacket& p) { heard_.Put(p.data.GetString(p.opCode)); }});
   }
 
   void Say(std::string text) { link_->Send(1, PacketData().SetString(1, text)); }
+  // As a game tells how its battle ended.
+  void Tell(std::string result) {
+    link_->Send(kDuelResultOpCode, PacketData().SetString(kDuelResultOpCode, result));
+  }
   void Leave() { link_.reset(); }
 
   // The next `count` things heard, with a space between them.
@@ -121,6 +126,27 @@ class TestSeat {
   Inbox<std::string> heard_;
   std::shared_ptr<NetworkThread> network_;
   std::optional<RelayLink> link_;
+};
+
+// Both players of a match, seated and each told that the other has come.
+struct TestDuel {
+  explicit TestDuel(const std::pair<MatchFoundMessage, MatchFoundMessage>& match)
+      : first(match.first), second(match.second) {
+    EXPECT_EQ(first.Hear(2), "ready joined");
+    EXPECT_EQ(second.Hear(2), "ready joined");
+  }
+
+  // The first tells its result, the second hears it and tells its own, as two games do. The
+  // duel is settled before the first hears that.
+  void Play(const std::string& firsts, const std::string& seconds) {
+    first.Tell(firsts);
+    EXPECT_EQ(second.Hear(), firsts);
+    second.Tell(seconds);
+    EXPECT_EQ(first.Hear(), seconds);
+  }
+
+  TestSeat first;
+  TestSeat second;
 };
 
 class ServerTest : public testing::Test {

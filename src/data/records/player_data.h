@@ -11,6 +11,7 @@
 
 #include "data/records/character_data.h"
 #include "engine/storage/fields.h"
+#include "services/protocol/duel_result.h"
 
 namespace ember {
 
@@ -75,7 +76,7 @@ struct PlayerData {
   int CheckNewDayDaily = 0;
   std::array<float, kTechnologyCount> Tech_Player = {};  // bonuses in percent
   std::string UserID;
-  int NumberCup = 1000;
+  int NumberCup = kStartingCups;
   std::string UserName;
 
   EMBER_FIELDS(PlayerData, currentAircraft, PlayerIDUsed, PlayerClass, PlayerAircraftLevels,

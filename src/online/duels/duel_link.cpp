@@ -14,22 +14,11 @@ namespace {
 
 constexpr float kPartnerBarTime = 0.5f;
 
-struct CupBand {
-  int from;
-  int win;
-  int loss;
-};
-
-constexpr CupBand kCupBands[] = {{2000, 20, 18}, {1800, 18, 15}, {1600, 16, 13},    {1400, 14, 11},
-                                 {1200, 12, 9},  {1000, 10, 7},  {INT32_MIN, 10, 2}};
-
 }  // namespace
 
 int CupChange(int cups, GameState outcome) {
-  const CupBand& band =
-      *std::ranges::find_if(kCupBands, [cups](const CupBand& each) { return cups >= each.from; });
-  if (outcome == GameState::Win) return band.win;
-  return outcome == GameState::Lose ? -band.loss : 0;
+  if (outcome == GameState::Win) return CupChange(cups, DuelOutcome::Win);
+  return outcome == GameState::Lose ? CupChange(cups, DuelOutcome::Lose) : 0;
 }
 
 void DuelLink::Awake() {
@@ -129,8 +118,8 @@ void DuelLink::OnPacketReceived(const RealtimePacket& packet) {
 
 void DuelLink::TakeResult(const std::string& theirs) {
   if (battle_->IsDecided() || std::exchange(isSentStatus, true)) return;
-  if (theirs == "Lose") verdict_ = GameState::Win;
-  if (theirs == "Win") verdict_ = GameState::Lose;
+  const std::optional<DuelOutcome> outcome = ReadDuelResult(theirs);
+  if (outcome) verdict_ = *outcome == DuelOutcome::Lose ? GameState::Win : GameState::Lose;
 }
 
 }  // namespace ember

@@ -8,6 +8,7 @@
 #include "battle/game_state.h"
 #include "engine/ui/text.h"
 #include "services/backend/realtime_session.h"
+#include "services/protocol/duel_result.h"
 
 namespace ember {
 
@@ -18,7 +19,8 @@ int CupChange(int cups, GameState outcome);
 
 class DuelLink : public Component {
  public:
-  enum OpCode { kHealth = 1, kResult = 2 };  // Each is also the key of its packet's value.
+  // Each is also the key of its packet's value.
+  enum OpCode { kHealth = 1, kResult = kDuelResultOpCode };
 
   Ref<Text> partnerName;
   bool isSentStatus = false;  // The opponent's result has been taken.

@@ -23,10 +23,12 @@ constexpr const char* kSchema[] = {
          social_id TEXT UNIQUE,
          user_name TEXT UNIQUE,
          password_hash TEXT,
-         email TEXT,
-         score INTEGER,
-         best_score INTEGER))",
-    "CREATE INDEX IF NOT EXISTS ranking ON players (score DESC, id) WHERE score IS NOT NULL",
+         email TEXT))",
+    R"(CREATE TABLE IF NOT EXISTS standings (
+         player_id TEXT PRIMARY KEY,
+         cups INTEGER NOT NULL,
+         best_cups INTEGER))",
+    "CREATE INDEX IF NOT EXISTS standings_ranking ON standings (cups DESC, player_id)",
     R"(CREATE TABLE IF NOT EXISTS searches (
          id TEXT PRIMARY KEY,
          server_id TEXT NOT NULL,

@@ -83,29 +83,5 @@ void Rename(Sql& sql, const Player& player) {
          player.id);
 }
 
-bool PostScore(Sql& sql, const std::string& id, int score) {
-  Change(sql, "UPDATE players SET score = :score WHERE id = :id", score, id);
-  return Change(sql,
-                "UPDATE players SET best_score = score "
-                "WHERE id = :id AND (best_score IS NULL OR best_score < score)",
-                id);
-}
-
-std::vector<LeaderboardEntry> Top(Sql& sql, int count) {
-  LeaderboardEntry entry;
-  std::string socialId;
-  soci::statement rows =
-      (sql.prepare << "SELECT display_name, score, COALESCE(social_id, '') FROM players "
-                      "WHERE score IS NOT NULL ORDER BY score DESC, id LIMIT :count",
-       into(entry.userName), into(entry.score), into(socialId), use(count));
-  std::vector<LeaderboardEntry> entries;
-  for (rows.execute(); rows.fetch();) {
-    ++entry.rank;
-    entry.externalIds = ExternalIds(socialId);
-    entries.push_back(entry);
-  }
-  return entries;
-}
-
 }  // namespace players
 }  // namespace ember::server

@@ -1,4 +1,4 @@
-// The queries on players: their ways of signing in, and their scores.
+// The queries on players and their ways of signing in.
 #pragma once
 
 #include <optional>
@@ -47,11 +47,6 @@ Player OfSocialId(Sql& sql, const std::string& socialId, const std::string& disp
 // Fails if the player is already linked.
 bool Link(Sql& sql, const std::string& id, const std::string& socialId);
 void Rename(Sql& sql, const Player& player);
-
-// Cups fall as well as rise, so the latest score is the one that ranks. Tells whether it is also
-// the player's best yet.
-bool PostScore(Sql& sql, const std::string& id, int score);
-std::vector<LeaderboardEntry> Top(Sql& sql, int count);
 
 }  // namespace players
 }  // namespace ember::server

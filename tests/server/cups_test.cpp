@@ -1,0 +1,187 @@
+#include "server/server_test.h"
+#include "support/throwaway_postgresql.h"
+
+namespace ember {
+namespace {
+
+constexpr char kWin[] = "Win";
+constexpr char kLose[] = "Lose";
+constexpr char kRefused[] = R"({"SCORE":"UNRECOGNISED"})";
+
+std::string Post(TestPlayer& player, int cups) {
+  return player.Errors(LogEventRequest{kSubmitScoreEvent, {}, {{kScoreAttribute, cups}}});
+}
+
+// The board once it reads `expected`, or as it reads after some seconds: a duel that ends with a
+// departure may be settled after the last thing that its players hear.
+std::string AwaitBoard(TestPlayer& player, const std::string& expected) {
+  std::string board;
+  for (int i = 0; i < 50 && (board = player.TopTen()) != expected; ++i) {
+    std::this_thread::sleep_for(100ms);
+  }
+  return board;
+}
+
+class Cups : public ServerTest {
+ protected:
+  // Both must be signed in.
+  static std::pair<MatchFoundMessage, MatchFoundMessage> Pair(TestPlayer& a, TestPlayer& b) {
+    a.Search();
+    b.Search();
+    return {a.Await<MatchFoundMessage>(), b.Await<MatchFoundMessage>()};
+  }
+
+  void AdaThenBo(const std::string& adas, const std::string& bos) {
+    TestDuel(Match(ada, bo)).Play(adas, bos);
+  }
+
+  void RestartWithPlayers() {
+    server.reset();
+    for (TestPlayer* player : {&ada, &bo}) {
+      while (player->availability.Take()) continue;
+    }
+    Restart();
+    for (TestPlayer* player : {&ada, &bo}) EXPECT_TRUE(player->availability.Take());
+  }
+
+  TestPlayer ada{Address()};
+  TestPlayer bo{Address()};
+};
+
+TEST_F(Cups, AForgedScoreChangesNothingOnTheBoard) {
+  ada.SignIn("Ada");
+  bo.SignIn("Bo");
+  for (int forged : {2147483647, 1010, 999, -1}) EXPECT_EQ(Post(ada, forged), kRefused);
+  EXPECT_EQ(bo.TopTen(), "");
+
+  // The cups of a new player are borne out, and only the first post of them is a best.
+  ada.PostScore(1000);
+  EXPECT_EQ(ada.Await<NewHighScoreMessage>().score, 1000);
+  ada.PostScore(1000);
+  EXPECT_EQ(Post(ada, 2147483647), kRefused);
+  EXPECT_EQ(bo.TopTen(), "1 Ada 1000, ");
+  ada.Search();
+  EXPECT_TRUE(std::holds_alternative<MatchUpdatedMessage>(ada.messages.Take()));
+
+  bo.Search();
+  TestDuel({ada.Await<MatchFoundMessage>(), bo.Await<MatchFoundMessage>()}).Play(kWin, kLose);
+  EXPECT_EQ(Post(bo, 1000), kRefused);
+  bo.PostScore(993);
+  ada.PostScore(1010);
+  EXPECT_EQ(ada.Await<NewHighScoreMessage>().score, 1010);
+  EXPECT_EQ(bo.TopTen(), "1 Ada 1010, 2 Bo 993, ");
+}
+
+TEST_F(Cups, TheBoardBearsOutARunOfDuelsAcrossARestart) {
+  AdaThenBo(kWin, kLose);
+  AdaThenBo(kWin, kLose);
+  EXPECT_EQ(ada.TopTen(), "1 Ada 1020, 2 Bo 991, ");
+
+  RestartWithPlayers();
+  EXPECT_EQ(ada.TopTen(), "1 Ada 1020, 2 Bo 991, ");
+  AdaThenBo(kLose, kWin);
+  AdaThenBo(kLose, kLose);  // Both ships lost at once.
+  EXPECT_EQ(ada.TopTen(), "1 Ada 1006, 2 Bo 994, ");
+  // Each game has counted the same for itself.
+  ada.PostScore(1006);
+  bo.PostScore(994);
+}
+
+TEST_F(Cups, OfTwoWinsOnlyTheFirstToReachTheRelayStands) {
+  TestDuel duel(Match(ada, bo));
+  duel.second.Tell(kWin);
+  EXPECT_EQ(duel.first.Hear(), kWin);
+  duel.first.Tell(kWin);
+  EXPECT_EQ(duel.second.Hear(), kWin);
+  // Later results change nothing.
+  duel.first.Tell(kLose);
+  duel.second.Tell(kLose);
+  EXPECT_EQ(duel.second.Hear(), kLose);
+  EXPECT_EQ(duel.first.Hear(), kLose);
+  EXPECT_EQ(ada.TopTen(), "1 Bo 1010, 2 Ada 993, ");
+}
+
+TEST_F(Cups, WhoLeavesWithoutAResultMovesNothing) {
+  {
+    TestDuel duel(Match(ada, bo));
+    duel.second.Leave();
+    EXPECT_EQ(duel.first.Hear(), "left");
+    duel.first.Tell(kWin);
+    EXPECT_EQ(AwaitBoard(bo, "1 Ada 1010, "), "1 Ada 1010, ");
+  }
+
+  // A result told before going still counts.
+  {
+    TestDuel duel(Match(ada, bo));
+    duel.first.Tell(kLose);
+    duel.first.Leave();
+    EXPECT_EQ(duel.second.Hear(2), "Lose left");
+    duel.second.Tell(kWin);
+    EXPECT_EQ(AwaitBoard(bo, "1 Bo 1010, 2 Ada 1003, "), "1 Bo 1010, 2 Ada 1003, ");
+  }
+
+  // Nor does a player who never comes.
+  options.joinTime = 1s;
+  RestartWithPlayers();
+  TestSeat seat(Match(ada, bo).second);
+  EXPECT_EQ(seat.Hear(2), "ready left");
+  seat.Tell(kWin);
+  EXPECT_EQ(AwaitBoard(bo, "1 Bo 1020, 2 Ada 1003, "), "1 Bo 1020, 2 Ada 1003, ");
+  ada.PostScore(1003);
+  bo.PostScore(1020);
+}
+
+TEST_F(Cups, ADuelWhoseRelayIsLostMovesNothing) {
+  {
+    TestDuel duel(Match(ada, bo));
+    duel.first.Tell(kWin);
+    EXPECT_EQ(duel.second.Hear(), kWin);
+    RestartWithPlayers();
+    duel.second.Tell(kLose);
+    EXPECT_EQ(duel.first.Hear(), "closed");
+  }
+  EXPECT_EQ(ada.TopTen(), "");
+  AdaThenBo(kLose, kWin);
+  EXPECT_EQ(ada.TopTen(), "1 Bo 1010, 2 Ada 993, ");
+}
+
+TEST_F(Cups, ServersOnOnePostgresqlAgreeOnEveryonesCups) {
+  ThrowawayPostgresql postgresql;
+  options.database = postgresql.Address();
+  RestartWithPlayers();
+  const server::Server other({.port = 0, .database = options.database});
+  const std::string addresses[] = {Address(), fmt::format("ws://127.0.0.1:{}", other.Port())};
+
+  // Ada plays on both servers, with a rival on each, so that each server relays one of her duels.
+  TestPlayer adaElsewhere(addresses[1]);
+  adaElsewhere.secret = ada.secret;
+  TestPlayer cy(addresses[0]);
+  TestPlayer di(addresses[1]);
+  ada.SignIn("Ada");
+  adaElsewhere.SignIn("Ada");
+  cy.SignIn("Cy");
+  di.SignIn("Di");
+
+  // Both servers move her cups at once, each from what the other has written.
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    TestDuel here(Pair(ada, cy));
+    TestDuel there(Pair(adaElsewhere, di));
+    for (TestDuel* duel : {&here, &there}) {
+      duel->second.Tell(kLose);
+      EXPECT_EQ(duel->first.Hear(), kLose);
+    }
+    for (TestDuel* duel : {&here, &there}) duel->first.Tell(kWin);
+    for (TestDuel* duel : {&here, &there}) EXPECT_EQ(duel->second.Hear(), kWin);
+  }
+  TestDuel(Pair(cy, di)).Play(kWin, kLose);
+  AdaThenBo(kLose, kWin);
+
+  const std::string board = "1 Ada 1153, 2 Bo 1010, 3 Cy 989, 4 Di 977, ";
+  EXPECT_EQ(cy.TopTen(), board);
+  EXPECT_EQ(di.TopTen(), board);
+  adaElsewhere.PostScore(1153);
+}
+
+}  // namespace
+}  // namespace ember
