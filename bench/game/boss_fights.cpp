@@ -4,7 +4,7 @@
 #include "battle/unit_controller.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
-#include "engine/host/warm_heap.h"
+#include "engine/host/kept_heap.h"
 #include "game/figures.h"
 #include "hangar/fleet.h"
 #include "pilot/autopilot.h"
@@ -36,7 +36,7 @@ void EnterHeavyBattle(pilot::Driver& driver, GameType type, int number, int ship
 }
 
 void MeasureBossFights() {
-  WarmHeap().join();  // As the window does.
+  KeepFreedHeap();  // As the window does.
   pilot::Driver driver({});
   for (int boss = 1; boss <= kBossCount; ++boss) {
     EnterHeavyBattle(driver, GameType::Boss, boss, boss % kShipCount + 1);

@@ -47,15 +47,20 @@ constexpr Battle kBattles[] = {{GameType::Campaign, 79},
                                {GameType::Endless, 4},
                                {GameType::Endless, 5}};
 
-void ReportPeakMemory() {
+// The most memory that the process has held since the last `ForgetPeakMemory`, in megabytes.
+double PeakMemory() {
   std::ifstream status("/proc/self/status");
   std::string word;
   while (status >> word && word != "VmHWM:") {
   }
   double kibibytes = 0;
   status >> kibibytes;
-  Report("peak memory", kibibytes * 1024 / kMegabyte);
+  return kibibytes * 1024 / kMegabyte;
 }
+
+// So that the peak of each part of a run can be told apart. The kernel then counts from what the
+// process holds now.
+void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // What a run of frames took.
 struct Tally {
@@ -143,7 +148,7 @@ bool MeasureEmptyWindow() {
   if (!device) throw std::runtime_error(SDL_GetError());
   SDL_RenderClear(device.get());
   SDL_RenderPresent(device.get());
-  ReportPeakMemory();
+  Report("peak memory", PeakMemory());
   return true;
 }
 
@@ -155,21 +160,33 @@ bool MeasureWindowedGame() {
   Mixer::Get().OpenSpeakers();
   Viewer viewer(display, driver);
 
+  double peak = 0;
+  const auto reportPeak = [&peak](std::string_view place) {
+    peak = std::max(peak, PeakMemory());
+    Report(fmt::format("{} peak memory", place), PeakMemory());
+    ForgetPeakMemory();
+  };
+
   OpenMenu(driver);
   // That change began with nothing loaded, which only a launch does.
   viewer.slowestSceneChange = 0;
   VisitScreens(driver);
   std::exchange(viewer.tally, {}).Print("menu");
+  reportPeak("menu");
 
+  // Each battle's peak includes the change into it, and the menu's after it that of the way back.
   for (int ship = 1; const auto [type, number] : kBattles) {
     EnterHeavyBattle(driver, type, number, ship++);
     pilot::Fly(driver, kSecondsOfBattle);
-    std::exchange(viewer.tally, {}).Print(fmt::format("battle {}", ship - 1));
+    const std::string battle = fmt::format("battle {}", ship - 1);
+    std::exchange(viewer.tally, {}).Print(battle);
+    reportPeak(battle);
     OpenMenu(driver);
     viewer.tally = {};
+    reportPeak(fmt::format("menu after {}", battle));
   }
   Report("scene change", viewer.slowestSceneChange);
-  ReportPeakMemory();
+  Report("peak memory", peak);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/host/display.h"
 
 #include "engine/core/log.h"
+#include "engine/host/kept_heap.h"
 
 namespace ember {
 namespace {
@@ -47,6 +48,7 @@ RendererHandle OpenRenderer(SDL_Window* window) {
 }  // namespace
 
 Display::Display(const WindowOptions& options) {
+  KeepFreedHeap();
   SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -2,7 +2,6 @@
 // software.
 #pragma once
 
-#include "engine/host/warm_heap.h"
 #include "engine/host/window.h"
 #include "engine/render/sdl_handle.h"
 
@@ -18,7 +17,6 @@ class Display {
   SDL_Renderer* Device() const { return device_.get(); }
 
  private:
-  std::jthread warming_ = WarmHeap();
   std::optional<SdlSubsystem> video_;
   WindowHandle window_;
   RendererHandle device_;
