@@ -1,6 +1,11 @@
 #include "weapons/bosses/bosses.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "battle/game_controller.h"
 #include "battle/layers.h"
@@ -54,6 +59,65 @@ struct BossTest : GameTest {
   }
 };
 
+// Takes down each hit that the ship takes, and what the boss could have dealt it.
+class HurtLog {
+ public:
+  HurtLog(pilot::Driver& driver, BaseBoss& boss) : driver_(driver), boss_(boss) {
+    driver.playFrame = [this](Engine& engine) {
+      before_ = Ship().Data.CurrentHP;
+      Note();
+      engine.Step();
+    };
+    Ship().onHurt.Add(boss, [this] {
+      hits.push_back(before_ - Ship().Data.CurrentHP);
+      Note();
+      before_ = Ship().Data.CurrentHP;
+    });
+  }
+  ~HurtLog() { driver_.playFrame = &Engine::Step; }
+
+  // Those that are none of the boss's blows, with the armour's share.
+  std::vector<float> Strays() const {
+    const PlayerAircraft& ship = Ship();
+    const float armour =
+        1 +
+        ship.playerAmor * (1 - DataController::Instance->Player.Tech_Player[tech::kShield] / 100);
+    std::vector<float> strays;
+    for (const float hit : hits) {
+      const bool known = std::ranges::any_of(blows_, [&](float blow) {
+        return std::abs(blow * armour - hit) <= 0.001f * hit + 0.001f;
+      });
+      if (!known) strays.push_back(hit);
+    }
+    return strays;
+  }
+
+  std::vector<float> hits;
+
+ private:
+  static PlayerAircraft& Ship() { return *UnitController::Instance->SamplePlayer; }
+
+  // What its guns, their lasers, its hands and its young deal now.
+  void Note() {
+    constexpr float kHandBlow = 10;
+    blows_.insert(kHandBlow);
+    for (const GunBoss* gun : boss_.object->GetAllInChildren<GunBoss>()) {
+      blows_.insert(gun->Data.Dame);
+    }
+    for (const LaserBeam* beam : boss_.object->GetAllInChildren<LaserBeam>()) {
+      if (beam->laserOn) blows_.insert(beam->dame * beam->timeLaserLife);
+    }
+    for (const BaseEnemy* enemy : UnitController::Instance->lsObjInSquad) {
+      if (enemy != nullptr) blows_.insert(enemy->Data.Dame);
+    }
+  }
+
+  pilot::Driver& driver_;
+  BaseBoss& boss_;
+  float before_ = 0;
+  std::set<float> blows_;
+};
+
 struct LongBossFight : BossTest, testing::WithParamInterface<int> {};
 
 TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
@@ -63,11 +127,19 @@ TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
     const int gems = DataController::Instance->Player.TotalDiamond;
     PLAY(fmt::format("battle boss {} easy", GetParam()));
     const Ref<BaseBoss> boss = AwaitBoss();
-    // The Grappler's touch kills whatever the hull, and one slip must not fail the test.
-    if (GetParam() == 5) Ship().object->layer = Layer::Default;
-    for (int second = 0; second < 400 && !boss->IsDying(); ++second) {
-      Ship().Data.CurrentHP = Ship().Data.HP;
-      pilot::Fly(driver, 1);
+    // The Grappler's body kills at a touch whatever the hull, and one slip must not fail the test.
+    // A gun's tag keeps it a target, and keeps its hands, its guns and its laser hurting.
+    if (GetParam() == 5) boss->object->tag = tags::kGun;
+    // The hull is made whole each second, so that no ship is too weak; but each hit on the way
+    // must be one that the boss deals.
+    {
+      const HurtLog hurts(driver, *boss);
+      for (int second = 0; second < 400 && !boss->IsDying(); ++second) {
+        Ship().Data.CurrentHP = Ship().Data.HP;
+        pilot::Fly(driver, 1);
+        ASSERT_FALSE(Ship().isDie) << "second " << second;
+      }
+      EXPECT_THAT(hurts.Strays(), testing::IsEmpty()) << hurts.hits.size() << " hits";
     }
     ASSERT_TRUE(boss->IsDying());
     EXPECT_TRUE(boss->isPhase);
@@ -388,6 +460,26 @@ TEST_F(BossTest, TheGrapplerRearmsOnlyIfItsHandsFallDuringAHunt) {
     driver.Wait(4);
     EXPECT_EQ(boss->Data.HP - boss->Data.CurrentHP, hunting ? 0 : 10);
     EXPECT_TRUE(boss->listGun[0]->IsActive);
+  }
+}
+
+TEST_F(BossTest, TheGrapplersHandHurtsTheShipOnceAtEachTouch) {
+  PLAY("battle boss 5 easy");
+  const Ref<BaseBoss> boss = AwaitBoss();
+  // No fire to muddle the count.
+  for (const GunBoss* gun : boss->listGun) gun->weapon->_ShotList.clear();
+  const GunBoss& hand = *static_cast<Boss5&>(*boss).hands[0];
+  ASSERT_TRUE(driver.WaitFor([&] { return hand.IsActive; }, 10));
+  Ship().StopFire();
+  const float full = Ship().Data.CurrentHP;
+  const Vec2 away = Ship().Position();
+  for (int touch = 1; touch <= 2; ++touch) {
+    SCOPED_TRACE(touch);
+    Ship().SetPosition(hand.Position() - Vec2(0, 0.5f));
+    driver.Wait(0.5f);
+    EXPECT_FLOAT_EQ(Ship().Data.CurrentHP, full - 10.0f * static_cast<float>(touch));
+    Ship().SetPosition(away);
+    driver.Wait(0.2f);
   }
 }
 
