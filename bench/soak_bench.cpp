@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <regex>
 
 #include "engine/core/log.h"
@@ -34,8 +36,9 @@ using namespace std::chrono_literals;
 
 constexpr int kRounds = 10;
 constexpr int kPlayers = 2000;
-// Players who are connecting at any one time. The server gives each only so long for it.
-constexpr int kArrivingAtOnce = 100;
+// The players' connections are shared among these, so that all can connect at once in the time
+// that the server allows.
+constexpr int kClientThreads = 4;
 constexpr auto kRoundLimit = 120s;  // For all to come and go.
 constexpr auto kPatience = 60s;     // For one player's whole visit.
 constexpr auto kSettleLimit = 10s;  // For the server to let go of the connections.
@@ -60,34 +63,42 @@ long OpenFiles(pid_t server) {
 // Once every player has come, all their connections are closed, and they await the end of each.
 class Round {
  public:
-  Round(NetworkThread& network, const Url& backend) : network_(network), backend_(backend) {
+  Round(std::deque<NetworkThread>& networks, const Url& backend)
+      : networks_(networks), backend_(backend) {
     channels_.resize(kPlayers);
-    network_.Post([this] {
-      for (int i = 0; i < kArrivingAtOnce; ++i) SendNext();
-    });
+    for (int player = 0; player < kPlayers; ++player) {
+      asio::co_spawn(NetworkOf(player).Context(), Visit(player),
+                     [this](std::exception_ptr failure) {
+                       if (failure) Failed(failure);
+                       if (++gone_ == kPlayers) allGone_.set_value();
+                     });
+    }
   }
 
   // Throws unless every player came, was answered and went.
   void Play() try {
     Await(allIn_);
-    network_.Post([this] {
-      for (auto& channel : channels_) {
-        if (channel) channel->Close();
-      }
-    });
+    for (int player = 0; player < kPlayers; ++player) {
+      NetworkOf(player).Post([this, player] {
+        if (channels_[player]) channels_[player]->Close();
+      });
+    }
     Await(allGone_);
     if (!failure_.empty()) throw std::runtime_error("a player was not served: " + failure_);
   } catch (...) {
     // The visits still under way point into this.
-    network_.Stop();
+    for (NetworkThread& network : networks_) network.Stop();
     throw;
   }
 
  private:
+  NetworkThread& NetworkOf(int player) { return networks_[player % networks_.size()]; }
+
   wire::Task<> Visit(int player) {
-    wire::Stream stream(wire::Tcp::socket(network_.Context()));
+    NetworkThread& network = NetworkOf(player);
+    wire::Stream stream(wire::Tcp::socket(network.Context()));
     stream.ExpireAfter(kPatience);
-    co_await Dial(network_, stream, backend_);
+    co_await Dial(network, stream, backend_);
     const auto channel = wire::Channel::Over(stream, wire::kMaxServerMessageBytes);
     const wire::Greeting greeting{backend_.Authority(), backend_.Below(wire::kBackendPath).target};
     co_await channel->Open(greeting, wire::Framing::Text);
@@ -113,17 +124,8 @@ class Round {
     if (answer->response.HasErrors()) throw std::runtime_error(answer->response.ErrorsJson());
   }
 
-  void SendNext() {
-    if (sent_ == kPlayers) return;
-    asio::co_spawn(network_.Context(), Visit(sent_++), [this](std::exception_ptr failure) {
-      if (failure) Failed(failure);
-      if (++gone_ == kPlayers) allGone_.set_value();
-    });
-  }
-
   void Arrived() {
     if (++in_ == kPlayers) allIn_.set_value();
-    SendNext();
   }
 
   // A player who fails before arriving counts as arrived, so that the round goes on.
@@ -131,6 +133,7 @@ class Round {
     try {
       std::rethrow_exception(failure);
     } catch (const std::exception& what) {
+      const std::lock_guard lock(failing_);
       if (failure_.empty()) failure_ = what.what();
     }
     Arrived();
@@ -143,12 +146,12 @@ class Round {
     }
   }
 
-  NetworkThread& network_;
+  std::deque<NetworkThread>& networks_;
   Url backend_;
-  // These three on the network thread only, until every player has gone.
+  // Each on its player's network thread only, until every player has gone.
   std::vector<std::shared_ptr<wire::Channel>> channels_;
+  std::mutex failing_;
   std::string failure_;
-  int sent_ = 0;
   std::atomic<int> in_ = 0;
   std::atomic<int> gone_ = 0;
   std::promise<void> allIn_;
@@ -170,9 +173,10 @@ void Soak() {
   const long idleFiles = OpenFiles(id);
   fmt::print("resident before any\t{:.3f}\n", StatusMB(id, "VmRSS"));
 
-  NetworkThread network(certificate);
+  std::deque<NetworkThread> networks;
+  for (int i = 0; i < kClientThreads; ++i) networks.emplace_back(certificate);
   for (int round = 1; round <= kRounds; ++round) {
-    Round(network, backend).Play();
+    Round(networks, backend).Play();
     const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
     while (OpenFiles(id) > idleFiles && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(kSettlePoll);
