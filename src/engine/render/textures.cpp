@@ -93,9 +93,10 @@ void Textures::Preload(const AtlasPage& page) {
   if (current_ != nullptr) current_->Want(page);
 }
 
-SDL_BlendMode Textures::BlendMode(bool additive) const {
+SDL_BlendMode Textures::BlendMode(Blend blend) const {
+  if (blend == Blend::Solid) return SDL_BLENDMODE_NONE;
   if (premultiplied_) return PremultipliedBlend();
-  return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
 Textures::Source Textures::Get(const AtlasPage& page, const Patch& patch, Look look) {

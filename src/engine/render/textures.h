@@ -48,7 +48,7 @@ class Textures : public Referable {
   static void Preload(const AtlasPage& page);
 
   bool Premultiplied() const { return premultiplied_; }
-  SDL_BlendMode BlendMode(bool additive) const;
+  SDL_BlendMode BlendMode(Blend blend) const;
 
   // A page that cannot be read is reported, and is transparent.
   Source Get(const AtlasPage& page, const Patch& patch, Look look);
