@@ -122,10 +122,11 @@ class Baker(unittest.TestCase):
         self.write({"art/ui/frame.svg": svg(symbol("frame", frame, 'viewBox="0 0 80 80"'))})
         self.bake()
         (picture,) = json.loads((self.out / "sprites.json").read_text())["sprites"]["frame"]["pictures"]
-        cells = {(x // 32, y // 32) for x, y, *_ in picture["patches"]}
-        self.assertEqual(len(picture["patches"]), 16)
-        self.assertEqual(cells, {(x, y) for x in range(5) for y in range(5)} - {
-            (x, y) for x in range(1, 4) for y in range(1, 4)})
+        # 160 pixels across make eight cells of 20, and the frame is one cell wide.
+        cells = {(x // 20, y // 20) for x, y, *_ in picture["patches"]}
+        self.assertEqual(len(picture["patches"]), 28)
+        self.assertEqual(cells, {(x, y) for x in range(8) for y in range(8)} - {
+            (x, y) for x in range(1, 7) for y in range(1, 7)})
 
     def test_a_second_bake_follows_edits_and_removals(self):
         extras = {"art/old/gone.svg": svg(symbol("gone")), "rigs/gone.json": rig("gone")}

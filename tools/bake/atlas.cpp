@@ -27,14 +27,14 @@ struct Cutting {
 // A large picture is drawn in cells, so that its clear corners and holes cost no drawing.
 constexpr int kLargestUncut = 128 * 128;
 constexpr int kCellsAcross = 8;
-constexpr int kSmallestCell = 32;
+constexpr int kSmallestCell = 16;
 
 std::vector<Image::Box> BoxesOf(const Sprite& sprite, const Image& image) {
   const glm::ivec2 size = image.Size();
   const Image::Box whole{{0, 0}, size};
   if (sprite.tile) return {whole};
   if (sprite.scattered) return image.Specks();
-  if (size.x * size.y > kLargestUncut) {
+  if (sprite.cells || size.x * size.y > kLargestUncut) {
     return image.Cells(
         std::max(kSmallestCell, (std::max(size.x, size.y) + kCellsAcross - 1) / kCellsAcross));
   }

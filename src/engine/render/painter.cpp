@@ -197,7 +197,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect
 
 void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
   if (Hidden(at, rect, paint.tint)) return;
-  Use(nullptr, BlendFor(paint, true));
+  // Solid rectangles still blend, so that they share batches with those that are not.
+  Use(nullptr, BlendFor(paint, false));
   AddQuad(at, rect, {}, paint.tint);
 }
 
@@ -297,18 +298,20 @@ void Painter::Use(const Texture* texture, Blend blend) {
   blend_ = blend;
 }
 
-Rect Painter::Use(const Sprite& sprite, const Patch& patch, Look look, Blend blend) {
-  const Textures::Source source = textures_->Get(*sprite.page, patch, look);
+Rect Painter::Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look,
+                  Blend blend) {
+  const Textures::Source source = textures_->Get(*sprite.page, picture, patch, look);
   Use(source.texture, blend);
   return source.uv;
 }
 
 void Painter::AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect,
                          const Rect& window, const Paint& paint) {
-  for (const Patch& patch : PictureFor(sprite, at, rect, window).patches) {
+  const Picture& picture = PictureFor(sprite, at, rect, window);
+  for (const Patch& patch : picture.patches) {
     const Rect shown = patch.part.Intersection(window);
     if (shown.Empty()) continue;
-    const Rect uv = Use(sprite, patch, paint.look, BlendFor(paint, sprite.solid));
+    const Rect uv = Use(sprite, picture, patch, paint.look, BlendFor(paint, sprite.solid));
     AddQuad(at, PartOf(rect, FractionOf(window, shown)), PartOf(uv, FractionOf(patch.part, shown)),
             paint.tint);
   }
@@ -322,7 +325,7 @@ void Painter::AddPolygon(const Sprite& sprite, const Picture& picture,
       Trim(polygon_, axis, patch.part.min[axis], 1, trimmed_);
       Trim(trimmed_, axis, patch.part.max[axis], -1, polygon_);
     }
-    const Rect uv = Use(sprite, patch, look, BlendFor({.look = look}, false));
+    const Rect uv = Use(sprite, picture, patch, look, BlendFor({.look = look}, false));
     for (const Vertex& corner : polygon_) {
       const Vec2 inPatch = (corner.uv - patch.part.min) / patch.part.Size();
       vertices_.push_back(ToDevice(corner.position, uv.At(inPatch), corner.color));

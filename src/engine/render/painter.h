@@ -136,7 +136,8 @@ class Painter {
 
   void Use(const Texture* texture, Blend blend);
   // Returns the patch's texture coordinates.
-  Rect Use(const Sprite& sprite, const Patch& patch, Look look, Blend blend);
+  Rect Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look,
+           Blend blend);
   // Fills `rect` with `window`, which is in fractions of the sprite.
   void AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect, const Rect& window,
                   const Paint& paint);

@@ -28,9 +28,9 @@ class Sketch : public Overlay {
 
 // "quarters" has red and green above blue and white, and is all border but for its middle. "white"
 // is its last quarter, and "elsewhere" the same on another page. "ground" is "quarters" marked as
-// solid, around its middle. "corner" is clear but for its top
-// right quarter, which is green, and it is all blue when drawn small. A pixel is a world unit, and
-// the world's origin is the screen's.
+// solid, around its middle, and "halves" is "quarters" stored as its left and right halves.
+// "corner" is clear but for its top right quarter, which is green, and it is all blue when drawn
+// small. A pixel is a world unit, and the world's origin is the screen's.
 class DrawingTest : public EngineTest {
  protected:
   DrawingTest() {
@@ -86,6 +86,9 @@ class DrawingTest : public EngineTest {
         "ground": {"texture": 0, "size": [32, 32], "pivot": [16, 16], "slice": [0, 0, 0, 0],
                    "solid": true,
                    "pictures": [{"pixels": [32, 32], "patches": [[0, 0, 32, 32, 0, 0]]}]},
+        "halves": {"texture": 0, "size": [32, 32], "pivot": [0, 32], "slice": [0, 0, 0, 0],
+                   "pictures": [{"pixels": [32, 32],
+                                 "patches": [[0, 0, 16, 32, 0, 0], [16, 0, 16, 32, 16, 0]]}]},
         "white": {"texture": 0, "size": [8, 8], "pivot": [4, 4], "slice": [0, 0, 0, 0],
                   "pictures": [{"pixels": [8, 8], "patches": [[0, 0, 8, 8, 20, 20]]}]},
         "elsewhere": {"texture": 1, "size": [8, 8], "pivot": [4, 4], "slice": [0, 0, 0, 0],
