@@ -6,23 +6,10 @@
 #include <array>
 
 #include "battle/field/ui_controller.h"
-#include "battle/game_controller.h"
 #include "battle/layers.h"
-#include "battle/ship/player_aircraft.h"
 #include "battle/unit_controller.h"
-#include "data/audio/ui_sfx_controller.h"
-#include "data/shared/common.h"
-#include "data/state/global.h"
-#include "economy/quest_counters.h"
-#include "engine/core/log.h"
-#include "screens/hud/game_ui.h"
-#include "screens/modes/endless_ui_mode.h"
 #include "weapons/beams/magic_beam_script.h"
-#include "weapons/bosses/gun_boss.h"
-#include "weapons/bullets/base_bullet.h"
-#include "weapons/effects/effect_controller.h"
 #include "weapons/object_pool.h"
-#include "weapons/patterns/bullet_pattern.h"
 #include "weapons/shots/vly_shot_ctrl.h"
 #include "weapons/targets.h"
 
