@@ -67,7 +67,7 @@ void GameController::Awake() {
 void GameController::Start() { RunTimed(Opening()); }
 
 void GameController::Update() {
-  if (state_ == GameState::IsPlaying) Game.Time += Time::Delta();
+  if (State() == GameState::IsPlaying) Game.Time += Time::Delta();
 }
 
 PlayerAircraft& GameController::Ship() const { return *UnitController::Instance->SamplePlayer; }
@@ -118,18 +118,11 @@ void GameController::StartGame() {
 }
 
 void GameController::SetState(GameState state) {
-  if (IsDecided()) return;
-  state_ = state;
-  if (IsDecided()) onDecided();
-}
-
-bool GameController::BeginReviveOffer() {
-  reviveOffered_ = !IsDecided();
-  return reviveOffered_;
+  if (outcome_.Set(state)) onDecided();
 }
 
 bool GameController::Conclude(GameState state) {
-  if (std::exchange(concluded_, true)) return false;
+  if (!outcome_.Conclude()) return false;
   SetState(state);
   return true;
 }

@@ -99,13 +99,13 @@ Routine GameController::RanDomWave() {
 
 // A pause that falls between two waves must not pass for the end of the battle.
 Routine GameController::WhilePaused() const {
-  while (state_ == GameState::IsPause) co_await NextFrame();
+  while (State() == GameState::IsPause) co_await NextFrame();
 }
 
 Routine GameController::JudgeLastWave() {
   const BaseUnitData& ship = Ship().Data;
   // Once a revive has been offered, the player's answer decides.
-  while (reviveOffered_ && ship.CurrentHP <= 0 && !IsDecided()) co_await NextFrame();
+  while (outcome_.AwaitsRevive(ship.CurrentHP <= 0)) co_await NextFrame();
   if (IsDecided()) co_return;
 
   if (ship.CurrentHP >= 1) co_return SetState(GameState::Win);
