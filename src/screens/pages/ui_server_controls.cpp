@@ -11,6 +11,7 @@
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/hud/game_ui.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
 #include "screens/results/rate_me_popup.h"
@@ -20,11 +21,10 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kMenuPagesThatStepBack[] = {
-    "QuitUI",       "SelectLevel_Popup", "MessagePopup", "OnlineRewardPopup",
-    "SettingPopup", "DailyRewardPopup",  "RatePopup",    "LanguagePopup",
-    "LoginPopup",   "LeaderboardPopup",  "CreateRoomUI"};
+    kQuitPage, kSelectLevelPage, kMessagePage, kOnlineRewardPage, kSettingPage,   kDailyRewardPage,
+    kRatePage, kLanguagePage,    kLoginPage,   kLeaderboardPage,  kCreateRoomPage};
 // Their dialogs have something to end first.
-constexpr std::string_view kMenuPagesThatHide[] = {"Gacha", "ArenaSearch", "RoomWaitingToPlayUI"};
+constexpr std::string_view kMenuPagesThatHide[] = {kGachaPage, kArenaSearchPage, kRoomWaitingPage};
 
 void SetPaused(bool paused) {
   Time::SetScale(paused ? 0 : 1);
@@ -52,35 +52,35 @@ void UIServer::BackBtn() {
 
 void UIServer::BackInMenu() {
   if (currentPage == kDefaultPage) {
-    ShowPage("QuitUI");
+    ShowPage(kQuitPage);
   } else if (std::ranges::count(kMenuPagesThatStepBack, currentPage) > 0) {
     PreviousPage();
   } else if (std::ranges::count(kMenuPagesThatHide, currentPage) > 0) {
     CurrentDialog<SimplePopup>().Hide();
-  } else if (currentPage == "UpgradePopup") {
+  } else if (currentPage == kUpgradePage) {
     kOnCloseButton.Post();
-  } else if (currentPage == "EvolutionPopup") {
+  } else if (currentPage == kEvolutionPage) {
     kHide.Post();
-  } else if (currentPage == "UpgradeShip") {
+  } else if (currentPage == kUpgradeShipPage) {
     kOnButtonOk.Post();
   }
 }
 
 void UIServer::BackInBattle() {
-  if (currentPage == "Popup") {
+  if (currentPage == kOfferPage) {
     // Over the result it is the double-gold offer, and otherwise the revive offer.
-    if (prevPage != "ResultUI") {
+    if (prevPage != kResultPage) {
       kCloseMessage.Post();
     } else {
       PreviousPage();
     }
-  } else if (currentPage == "QuitUI") {
+  } else if (currentPage == kQuitPage) {
     OnCloseQuit();
-  } else if (currentPage == "ResultUI") {
+  } else if (currentPage == kResultPage) {
     OnHomeButton();
-  } else if (currentPage == "SettingPopup") {
+  } else if (currentPage == kSettingPage) {
     OnResumeButton();
-  } else if (currentPage == "RatePopup") {
+  } else if (currentPage == kRatePage) {
     CurrentDialog<RateMePopup>().Dismiss();
   } else if (currentPage == ResultMultiUI::kPage) {
     CurrentDialog<ResultMultiUI>().ClickOK();
@@ -93,7 +93,7 @@ void UIServer::BackInBattle() {
 void UIServer::OnPauseButton() {
   SetPaused(true);
   GameController::Instance->SetState(GameState::IsPause);
-  ShowPage("SettingPopup");
+  ShowPage(kSettingPage);
 }
 
 void UIServer::OnResumeButton() {
@@ -104,12 +104,12 @@ void UIServer::OnResumeButton() {
 void UIServer::OnCloseQuit() {
   PreviousPage();
   // The boss warning has no control of its own that could resume the battle.
-  if (currentPage == kDefaultPage || currentPage == "BossUI") ResumeBattle();
+  if (currentPage == kDefaultPage || currentPage == kBossPage) ResumeBattle();
 }
 
 void UIServer::OnButtonInGameQuit() {
   ReportLevelFinish(FinishAction::Quit);
-  ShowPage("QuitUI");
+  ShowPage(kQuitPage);
 }
 
 void UIServer::OnHomeButton() {

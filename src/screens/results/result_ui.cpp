@@ -14,6 +14,7 @@
 #include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
 #include "screens/modes/endless_ui_mode.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
 #include "screens/results/rate_me_popup.h"
@@ -28,7 +29,6 @@ constexpr float kScoreDelay = 0.4f;
 constexpr float kScoreTime = 0.4f;
 constexpr float kBossPause = 1;
 constexpr float kWinPause = 2.5f;
-constexpr std::string_view kOfferPage = "Popup";
 
 constexpr size_t kGoldSlot = 0;
 constexpr size_t kDronePiecesSlot = 1;

@@ -9,6 +9,7 @@
 #include "data/records/reward_info.h"
 #include "engine/ui/image.h"
 #include "screens/dialogs/simple_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 
@@ -17,7 +18,7 @@ class RewardItem;
 
 class ResultUI : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "ResultUI";
+  static constexpr std::string_view kPage = kResultPage;
   static constexpr size_t kMissions = 3;
 
   Ref<Object> winSprite;  // Its title is a text below it.
