@@ -181,8 +181,8 @@ void AddCoinReceipt(MenuScene& menu) {
 
 // A dialog that holds nothing but a picture and a sentence.
 template <class Popup>
-Popup& AddPlainDialog(UIServer& pages, std::string_view name, std::string title, std::string_view icon,
-                      std::string text) {
+Popup& AddPlainDialog(UIServer& pages, std::string_view name, std::string title,
+                      std::string_view icon, std::string text) {
   Dialog dialog(pages, name, {.title = std::move(title), .size = {480, 360}});
   auto& popup = dialog.page.Add<Popup>();
   popup.btnYes = dialog.Button("OK", Accent::Primary).button;
