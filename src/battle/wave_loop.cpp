@@ -12,6 +12,7 @@
 #include "data/tables/level_data_controller.h"
 #include "engine/core/log.h"
 #include "screens/hud/game_ui.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "weapons/bosses/boss_ui_show.h"
 #include "weapons/object_pool.h"
@@ -87,7 +88,7 @@ Routine GameController::RanDomWave() {
   if (IsDecided()) co_return;
   if (type == GameType::Boss || (type == GameType::Campaign && units.levelData->EndsWithBoss())) {
     // The page would close a revive offer.
-    if (!Ship().isDie) UIServer::main->ShowPage("BossUI");
+    if (!Ship().isDie) UIServer::main->ShowPage(kBossPage);
     co_await AnnounceBoss();
     // A boss battle has no waves to count, so its banner names the boss as it comes in.
     if (type == GameType::Boss) gameUI->ShowWave(0, 0);

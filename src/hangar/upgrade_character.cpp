@@ -15,6 +15,7 @@
 #include "hangar/upgrade_tally.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/reward_popup.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -254,7 +255,7 @@ bool UpgradeCharacter::CanEvolveShown() const { return indexOfBtn == EvolutionPo
 void UpgradeCharacter::OnClickEvolution() {
   if (!CanEvolveShown()) return;
   PlaySound(&UISfxController::Sfx_Button);
-  UIServer::main->ShowPage("EvolutionPopup");
+  UIServer::main->ShowPage(kEvolutionPage);
   EvolutionPopup->ShowUp("", true, false);
 }
 

@@ -9,13 +9,13 @@
 #include "engine/core/log.h"
 #include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
 
 namespace ember {
 namespace {
 
-constexpr std::string_view kOfferPage = "Popup";
 constexpr float kDyingTime = 4;
 constexpr float kOfferTime = 6;
 constexpr float kGraceTime = 3;

@@ -3,6 +3,7 @@
 #include "content/widgets/dialog.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "screens/dialogs/setting_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -91,7 +92,7 @@ void AddControlModes(Object& body, SettingPopup& settings) {
 }
 
 LanguagePopup& AddLanguageDialog(UIServer& pages) {
-  Dialog dialog(pages, "LanguagePopup", {.title = "Language", .size = {480, 450}});
+  Dialog dialog(pages, kLanguagePage, {.title = "Language", .size = {480, 450}});
   auto& popup = dialog.page.Add<LanguagePopup>();
   dialog.WireButtons(popup, {.yes = "OK", .no = "", .ok = ""});
 
@@ -123,11 +124,11 @@ void AddLanguageRow(Object& body, SettingPopup& settings, UIServer& pages) {
   AddButton(foldOut, "Choose...", place::FillWithin(4))
       .OnPress(settings, &SettingPopup::OnButtonLanguage)
       .OnPress(settings, &SettingPopup::OnButtonLanguagePopupShow)
-      .OnPress(pages, [&pages] { pages.ShowPage("LanguagePopup"); });
+      .OnPress(pages, [&pages] { pages.ShowPage(kLanguagePage); });
 }
 
 void AddSettingsDialog(UIServer& pages, bool inBattle) {
-  Dialog dialog(pages, "SettingPopup",
+  Dialog dialog(pages, kSettingPage,
                 {.title = inBattle ? "Paused" : "Settings", .size = {480, 566}});
   auto& settings = dialog.page.Add<SettingPopup>();
   AddSwitches(dialog.body, settings);
@@ -150,7 +151,7 @@ void AddSettingsDialog(UIServer& pages, bool inBattle) {
 
 void AddQuitDialog(UIServer& pages, const std::string& title, const std::string& note,
                    void (UIServer::*stay)(), void (UIServer::*leave)()) {
-  Dialog dialog(pages, "QuitUI", {.title = title, .size = {480, 290}});
+  Dialog dialog(pages, kQuitPage, {.title = title, .size = {480, 290}});
   dialog.page.Add<QuitPopup>().txtContent = dialog.Message(note);
   dialog.Button("Leave", Accent::Quiet).OnPress(pages, Click).OnPress(pages, leave);
   dialog.Button("Stay", Accent::Primary).OnPress(pages, Click).OnPress(pages, stay);
