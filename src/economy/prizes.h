@@ -25,8 +25,6 @@ class [[nodiscard]] GemPayment {
   GemPayment& operator=(GemPayment&& other) noexcept;
   ~GemPayment() { GiveBack(); }
 
-  int Gems() const { return gems_; }
-
  private:
   friend GemPayment TakeGems(int gems);
   friend void GrantPrize(const RewardInfo& prize, GemPayment payment);
