@@ -54,7 +54,11 @@ FolderLock::~FolderLock() {
 
 std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
   std::error_code notWritable;  // Reported by the first save.
-  fs::create_directories(folder, notWritable);
+  // Others may not even list a folder made here, whatever the umask; one chosen before is left
+  // as its owner set it.
+  if (fs::create_directories(folder, notWritable)) {
+    fs::permissions(folder, fs::perms::owner_all, notWritable);
+  }
   const int handle = OpenLockFile(folder / kFileName);
   if (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;

@@ -4,6 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
+#include "support/file_modes.h"
 
 namespace ember {
 namespace {
@@ -59,6 +60,18 @@ TEST_F(HeldFolders, OthersPlayBesideTheFirstUntilAllAreHeld) {
   // The first to be let go is the next to be taken.
   held.erase(held.begin() + 2);
   EXPECT_EQ(FolderLock::TakeOrOneBeside(Wanted() / "", "EMBERWAKE_HOME")->Folder(), Beside(3));
+}
+
+TEST_F(HeldFolders, AFolderMadeToHoldIsThePlayersAloneWhateverTheUmask) {
+  const OpenUmask openUmask;
+  std::optional<FolderLock> made = FolderLock::Take(Beside(2));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(ModeOf(Beside(2)), "700");
+
+  // One that the player made is left as they made it.
+  fs::create_directory(Wanted());
+  EXPECT_TRUE(FolderLock::Take(Wanted()));
+  EXPECT_EQ(ModeOf(Wanted()), "777");
 }
 
 TEST(FolderLock, ARefusalNamesTheFolderAndHowToChooseAnother) {
