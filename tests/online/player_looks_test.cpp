@@ -13,12 +13,18 @@ TEST_F(PlayerLooks, ANameTooLongToKeepIsCutBetweenCharacters) {
   Object& label = AddRect(World::Get().SceneRoot(), "Name");
   RectOf(label).SetSize({100'000, 40});  // Room for any name.
   Text& text = label.Add<Text>();
-  for (const char* last : {"\u00e9", "\u20ac", "\U0001f680"}) {
-    ShowPlayerName(text, std::string(127, 'a') + last);
+  // Built by appending: GCC's optimiser misreads a literal added to a temporary string.
+  const auto nameEndingIn = [](size_t letters, std::string_view last) {
+    std::string name(letters, 'a');
+    name.append(last);
+    return name;
+  };
+  for (const std::string_view last : {"\u00e9", "\u20ac", "\U0001f680"}) {
+    ShowPlayerName(text, nameEndingIn(127, last));
     EXPECT_EQ(text.text, std::string(127, 'a')) << last;
   }
-  ShowPlayerName(text, std::string(126, 'a') + "\u00e9");
-  EXPECT_EQ(text.text, std::string(126, 'a') + "\u00e9");
+  ShowPlayerName(text, nameEndingIn(126, "\u00e9"));
+  EXPECT_EQ(text.text, nameEndingIn(126, "\u00e9"));
 }
 
 }  // namespace
