@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "weapons/bosses/bosses.h"
+#include "weapons/bosses/gun_rotation.h"
+#include "weapons/bosses/hands_boss.h"
 
 namespace ember {
 namespace {

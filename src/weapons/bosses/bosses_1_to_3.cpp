@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "weapons/bosses/bosses.h"
+#include "weapons/bosses/gun_rotation.h"
+#include "weapons/effects/rumble.h"
 
 namespace ember {
 namespace {
@@ -99,7 +101,7 @@ void Boss3::Update() {
   for (size_t i = 0; isPhase && i < listGun.size(); ++i) {
     if (!listGun[i] || !listGun[i]->IsActive) continue;
     lsGun[i]->SetLocalRotation(angelZ);
-    AimFirstShot(*listGun[i], angelZ + kSwingingGunRest);
+    listGun[i]->AimFirstShot(angelZ + kSwingingGunRest);
   }
   AimMuzzle();
 }

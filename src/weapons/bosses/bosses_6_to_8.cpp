@@ -62,7 +62,7 @@ void Boss6::Update() {
   // Looking at itself, it eases back to upright.
   LookAt2D(isStartRotation ? *Target : *object, kMaelstromTurnSpeed, isStartRotation ? UP : RIGHT);
   for (const int rail : {2, 3}) {
-    if (listGun[rail]) AimFirstShot(*listGun[rail], aim);
+    if (listGun[rail]) listGun[rail]->AimFirstShot(aim);
   }
 }
 
