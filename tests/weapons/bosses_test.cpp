@@ -493,6 +493,11 @@ TEST_F(BossTest, TheGorgonsDeathScoresEveryGunThatIsLeft) {
   EXPECT_EQ(GameController::Instance->EnemyPlayerKill, guns);
 }
 
+// A gun is called by the name that its boss gives it, never by a bare number.
+static_assert(std::is_convertible_v<Boss2::Gun, GunPlace>);
+static_assert(!std::is_convertible_v<int, GunPlace>);
+static_assert(!std::is_convertible_v<std::initializer_list<int>, GunNumbers>);
+
 struct GunAimingTest : EngineTest {
   GunBoss& Gun(std::string name) {
     Object& mount = NewObject(std::move(name));

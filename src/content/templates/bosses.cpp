@@ -15,6 +15,9 @@ namespace {
 
 using enum EnemyShot;
 
+// Each boss's guns go into `listGun` in the order in which its class names them (`Boss1::Gun` and
+// the rest), a pair left before right.
+
 // A gun on the left and its twin on the right, which fires half a round later.
 void AddPair(BaseBoss& boss, const GunMount& left, const Salvo& salvo) {
   const float half = salvo.pause / 2;

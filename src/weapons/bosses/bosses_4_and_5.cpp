@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "battle/unit_controller.h"
 #include "data/shared/utility.h"
 #include "weapons/bosses/bosses.h"
@@ -16,8 +19,8 @@ constexpr float kYoungInterval = 1;
 constexpr float kRestBetweenWaves = 4;
 constexpr size_t kYoungRow = 8;  // Of the table's guns.
 
-constexpr size_t kFirstHandRow = 4;  // Likewise.
-constexpr int kCutter = 2;
+// In the table, the hands come after the guns.
+constexpr size_t kFirstHandRow = std::size(Boss5::kGuns);
 constexpr float kFiringTime = 5;
 constexpr float kHuntingTime = 6;
 constexpr float kReturningTime = 2;
@@ -42,7 +45,7 @@ void Boss4::Start() { Invoke(&Boss4::OnStart, kArmingDelay); }
 
 void Boss4::OnStart() {
   BaseBoss::OnStart();
-  Arm({0, 1, 2}, kFights | kTargeted);
+  Arm(kComb, kFights | kTargeted);
 }
 
 void Boss4::Update() {
@@ -53,7 +56,9 @@ void Boss4::Update() {
 
 void Boss4::CheckChangePhase() {
   if (isPhase || IsDying()) return;
-  if (GunHP(0) <= 0 && GunHP(1) <= 0 && GunHP(2) <= 0) RunTimed(CoStartChangePhase());
+  const bool combGone =
+      std::ranges::all_of(kComb, [this](GunPlace pod) { return GunHP(pod) <= 0; });
+  if (combGone) RunTimed(CoStartChangePhase());
 }
 
 Routine Boss4::CoStartChangePhase() {
@@ -63,11 +68,10 @@ Routine Boss4::CoStartChangePhase() {
   co_await Transform("chuyen", kHiveSheddingTime, "idle2");
 
   RunTimed(CoStartMiniBoss());
-  Arm({3, 4}, kTakesHits);
-  listGun[3]->Laser();
-  listGun[4]->Laser();
-  Arm({5, 6}, kShoots | kTakesHits);
-  Arm({7}, kFights);
+  Arm(kLances, kTakesHits);
+  for (const GunPlace lance : kLances) listGun[lance]->Laser();
+  Arm({kLeftSting, kRightSting}, kShoots | kTakesHits);
+  Arm({kMaw}, kFights);
 }
 
 Routine Boss4::CoStartMiniBoss() {
@@ -104,7 +108,7 @@ Routine Boss5::Enter() {
 
 void Boss5::OnStart() {
   BaseBoss::OnStart();
-  Arm({0, 1, 2, 3}, kFights);
+  Arm(kGuns, kFights);
 }
 
 Routine Boss5::StartBossAction() {
@@ -118,7 +122,7 @@ Routine Boss5::StartBossAction() {
 }
 
 void Boss5::BeginHunt() {
-  Disarm({0, 1, 2});
+  Disarm({kLeftRiveter, kRightRiveter, kCutter});
   isHunter = true;
   for (const GunBoss* hand : hands) {
     if (hand != nullptr) RigOf(*hand).Play("attack", true);
@@ -136,7 +140,7 @@ void Boss5::EndHunt() {
   isHunter = false;
 }
 
-void Boss5::ResumeFire() { Arm({0, 1, 2, 3}, kShoots); }
+void Boss5::ResumeFire() { Arm(kGuns, kShoots); }
 
 void Boss5::FollowTarget() {
   if (Target) CurveMoveToPos(Target->LocalPosition(), &Boss5::MoveToSquad);
