@@ -493,6 +493,23 @@ TEST_F(BossTest, TheGorgonsDeathScoresEveryGunThatIsLeft) {
   EXPECT_EQ(GameController::Instance->EnemyPlayerKill, guns);
 }
 
+TEST_F(BossTest, TheGrapplerHuntsAndComesHomeToFireAgain) {
+  // It is armed 3 s after it appears, hunts from 5 s after that for 6 s, and then flies home.
+  const Ref<BaseBoss> boss = ArmedBoss(5);
+  const Vec2 home = boss->Position();
+  const GunBoss& riveter = *boss->listGun[Boss5::kLeftRiveter];
+  driver.Wait(3);
+  EXPECT_GT(glm::distance(boss->Position(), home), 1) << "it swoops at the ship";
+  EXPECT_FALSE(riveter.weapon->Shooting());
+
+  driver.Wait(9.5f);
+  EXPECT_LT(glm::distance(boss->Position(), home), 0.01f);
+  const Vec2 settled = boss->Position();
+  driver.Wait(2);
+  EXPECT_EQ(boss->Position(), settled) << "it stays home while it fires";
+  EXPECT_TRUE(riveter.weapon->Shooting());
+}
+
 // A gun is called by the name that its boss gives it, never by a bare number.
 static_assert(std::is_convertible_v<Boss2::Gun, GunPlace>);
 static_assert(!std::is_convertible_v<int, GunPlace>);

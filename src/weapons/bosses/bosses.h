@@ -130,14 +130,15 @@ class Boss5 : public BaseBoss {
   void BeginHunt();
   void EndHunt();
   void ResumeFire();
-  void FollowTarget();
-  void MoveToSquad();
-  void FollowTargetSoon();
-  // Only during a hunt.
-  void CurveMoveToPos(Vec2 pos, Step then);
+  Routine Hunt();
+  Routine FollowTarget();
+  Routine MoveToSquad();
+  Routine Lunge(Vec2 pos);
+  // Only during a hunt; at any other time it stays where it is, and `then` never comes.
+  Tween CurveMoveToPos(Vec2 pos, Step then = nullptr);
   void TurnHands();
   void CheckChangePhase();
-  void CoStartChangePhase();
+  Routine CoStartChangePhase();
   void SilenceGuns() override;
 
   Vec2 temp{0};  // Its home.

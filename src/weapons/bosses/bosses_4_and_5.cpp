@@ -29,6 +29,8 @@ constexpr float kNextLungeDelay = 0.1f;
 constexpr float kLungeSpeed = 6;
 constexpr float kHandsRelaxTime = 0.1f;
 constexpr float kGrapplerTurnSpeed = 5;
+// The change counts as under way for this long, though nothing waits for its end.
+constexpr float kChangingTime = 3;
 
 void TakeRow(BaseEnemy& enemy, const BossBaseInfo& row) {
   enemy.Data.HP = enemy.Data.CurrentHP = static_cast<float>(row.hp);
@@ -127,14 +129,15 @@ void Boss5::BeginHunt() {
   for (const GunBoss* hand : hands) {
     if (hand != nullptr) RigOf(*hand).Play("attack", true);
   }
-  Invoke(&Boss5::FollowTarget, kFirstLungeDelay);
+  hunt_ = StartRoutine(Hunt());
 }
 
+// The way home is asked for while it still hunts, or it would stay where the hunt left it.
 void Boss5::EndHunt() {
   for (const GunBoss* hand : hands) {
     if (hand != nullptr) RigOf(*hand).PlayEmpty(kHandsRelaxTime);
   }
-  CancelInvoke();
+  hunt_.Stop();
   KillTweens(*object);
   CurveMoveToPos(temp, &Boss5::ResumeFire);
   isHunter = false;
@@ -142,20 +145,30 @@ void Boss5::EndHunt() {
 
 void Boss5::ResumeFire() { Arm(kGuns, kShoots); }
 
-void Boss5::FollowTarget() {
-  if (Target) CurveMoveToPos(Target->LocalPosition(), &Boss5::MoveToSquad);
+// Swoops at the ship and back to its place in the squad, again and again.
+Routine Boss5::Hunt() {
+  co_await Seconds(kFirstLungeDelay);
+  while (Target) {
+    co_await FollowTarget();
+    co_await MoveToSquad();
+    co_await Seconds(kNextLungeDelay);
+  }
 }
 
-void Boss5::MoveToSquad() { CurveMoveToPos(SquadPos, &Boss5::FollowTargetSoon); }
+Routine Boss5::FollowTarget() { return Lunge(Target->LocalPosition()); }
 
-void Boss5::FollowTargetSoon() { Invoke(&Boss5::FollowTarget, kNextLungeDelay); }
+Routine Boss5::MoveToSquad() { return Lunge(SquadPos); }
 
-void Boss5::CurveMoveToPos(Vec2 pos, Step then) {
-  if (!isHunter) return;
-  TweenLocalAlong(*object, {CurveMiddle(pos), pos}, kLungeSpeed, PathType::CatmullRom)
-      .SpeedBased()
-      .Ease(Ease::Linear)
-      .OnComplete(*this, then);
+Routine Boss5::Lunge(Vec2 pos) {
+  lunge_ = CurveMoveToPos(pos);
+  co_await lunge_.Finished();
+}
+
+Tween Boss5::CurveMoveToPos(Vec2 pos, Step then) {
+  if (!isHunter) return {};
+  const Tween move = CurveTo(pos, kLungeSpeed);
+  if (then != nullptr) move.OnComplete(*this, then);
+  return move;
 }
 
 void Boss5::Update() {
@@ -178,18 +191,21 @@ void Boss5::TurnHands() {
 void Boss5::CheckChangePhase() {
   if (isPhase || IsDying() || hands[0] || hands[1]) return;
   action_.Stop();
-  CoStartChangePhase();
+  StartRoutine(CoStartChangePhase());
 }
 
-void Boss5::CoStartChangePhase() {
+// Only if the hands fell during a hunt does it fly home, and arm itself afresh when it is there.
+Routine Boss5::CoStartChangePhase() {
   IsActive = isPhase = isStartRotation = true;
   CurveMoveToPos(temp, &Boss5::OnStart);
-  CancelInvoke(&Boss5::FollowTarget);
+  // A hunt that rests between lunges is over; one in the middle of a lunge swoops on for good.
+  if (!lunge_.Active()) hunt_.Stop();
   heathObj->SetActive(true);
   bossAnim->PlayAnimBoss("chuyen", false, true, 0,
                          [this] { bossAnim->PlayAnimBoss("idle2", true); });
   Disarm({kCutter});
   if (listGun[kCutter]) listGun[kCutter]->Laser();
+  co_await Seconds(kChangingTime);
 }
 
 void Boss5::SilenceGuns() {
