@@ -115,7 +115,7 @@ Routine Boss7::CoStartChangePhase() {
   co_await Seconds(kNextGunsDelay);
   Arm({kLeftWisp, kRightWisp}, kFights);
   co_await Seconds(kNextGunsDelay);
-  // And any that may follow them.
+  // The fangs, and any guns after them.
   for (GunBoss* gun : std::span(listGun).subspan(kLeftFang)) Arm(gun, kFights);
 }
 
