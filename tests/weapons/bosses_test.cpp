@@ -11,15 +11,18 @@
 #include "battle/layers.h"
 #include "battle/ship/player_aircraft.h"
 #include "battle/unit_controller.h"
+#include "content/templates/weapon_parts.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/world.h"
 #include "pilot/autopilot.h"
+#include "support/engine_test.h"
 #include "support/game_test.h"
 #include "weapons/beams/laser_beam.h"
 #include "weapons/bosses/hp_bar.h"
+#include "weapons/shots/shot_kinds.h"
 
 namespace ember {
 namespace {
@@ -488,6 +491,55 @@ TEST_F(BossTest, TheGorgonsDeathScoresEveryGunThatIsLeft) {
   const int guns = static_cast<int>(boss->listGun.size());
   boss->OnHit(kOverkill, false);
   EXPECT_EQ(GameController::Instance->EnemyPlayerKill, guns);
+}
+
+TEST_F(BossTest, TheGrapplerHuntsAndComesHomeToFireAgain) {
+  // It is armed 3 s after it appears, hunts from 5 s after that for 6 s, and then flies home.
+  const Ref<BaseBoss> boss = ArmedBoss(5);
+  const Vec2 home = boss->Position();
+  const GunBoss& riveter = *boss->listGun[Boss5::kLeftRiveter];
+  driver.Wait(3);
+  EXPECT_GT(glm::distance(boss->Position(), home), 1) << "it swoops at the ship";
+  EXPECT_FALSE(riveter.weapon->Shooting());
+
+  driver.Wait(9.5f);
+  EXPECT_LT(glm::distance(boss->Position(), home), 0.01f);
+  const Vec2 settled = boss->Position();
+  driver.Wait(2);
+  EXPECT_EQ(boss->Position(), settled) << "it stays home while it fires";
+  EXPECT_TRUE(riveter.weapon->Shooting());
+}
+
+// A gun is called by the name that its boss gives it, never by a bare number.
+static_assert(std::is_convertible_v<Boss2::Gun, GunPlace>);
+static_assert(!std::is_convertible_v<int, GunPlace>);
+static_assert(!std::is_convertible_v<std::initializer_list<int>, GunNumbers>);
+
+struct GunAimingTest : EngineTest {
+  GunBoss& Gun(std::string name) {
+    Object& mount = NewObject(std::move(name));
+    mount.SetActive(false);
+    auto& gun = mount.Add<GunBoss>();
+    gun.weapon = AddShotCtrl(mount, Vec2(0), Side::Enemy);
+    return gun;
+  }
+};
+
+TEST_F(GunAimingTest, OnlyAVolleyTurnsAndAnyOtherFirstShotIsReportedOnce) {
+  GunBoss& stream = Gun("Stream");
+  auto& volley = AddShot<VlyLinearShot>(*stream.weapon, {});
+  AddShot<VlyHomingShot>(*stream.weapon, {});
+  GunBoss& seeker = Gun("Seeker");
+  AddShot<VlyHomingShot>(*seeker.weapon, {});
+  AddShot<VlyLinearShot>(*seeker.weapon, {});
+
+  testing::internal::CaptureStderr();
+  stream.AimFirstShot(135);
+  for (int frame = 0; frame < 3; ++frame) seeker.AimFirstShot(135);
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_FLOAT_EQ(volley._Angle, 135);
+  EXPECT_THAT(reported, testing::StartsWith("Seeker is aimed"));
+  EXPECT_EQ(std::ranges::count(reported, '\n'), 1) << reported;
 }
 
 }  // namespace

@@ -130,6 +130,8 @@ class BaseEnemy : public Component {
  protected:
   // The waypoint that bends a move from here to `pos`, in the parent's space.
   Vec2 CurveMiddle(Vec2 pos) const;
+  // The curved move of CurveMoveToPos, at any speed and with no end of its own.
+  Tween CurveTo(Vec2 pos, float speed);
 
  private:
   // Firing.

@@ -192,16 +192,19 @@ Vec2 BaseEnemy::CurveMiddle(Vec2 pos) const {
   return middle;
 }
 
+Tween BaseEnemy::CurveTo(Vec2 pos, float speed) {
+  return TweenLocalAlong(*object, {CurveMiddle(pos), pos}, speed, PathType::CatmullRom)
+      .SpeedBased()
+      .Ease(Ease::Linear);
+}
+
 void BaseEnemy::CurveMoveToPos(Vec2 pos, std::function<void()> callback) {
   onCurveEnded_ = std::move(callback);
-  TweenLocalAlong(*object, {CurveMiddle(pos), pos}, kCrashSpeed, PathType::CatmullRom)
-      .SpeedBased()
-      .Ease(Ease::Linear)
-      .OnComplete(*this, [this] {
-        OnHit(kCrashDamage, false);
-        // What was planned for a unit that the crash has killed must not follow it into the pool.
-        if (IsActive) EndCurve();
-      });
+  CurveTo(pos, kCrashSpeed).OnComplete(*this, [this] {
+    OnHit(kCrashDamage, false);
+    // What was planned for a unit that the crash has killed must not follow it into the pool.
+    if (IsActive) EndCurve();
+  });
 }
 
 void BaseEnemy::CurveJumpToPos(Vec2 pos, std::function<void()> callback) {

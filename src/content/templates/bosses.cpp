@@ -7,11 +7,16 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "weapons/bosses/bosses.h"
+#include "weapons/bosses/gun_rotation.h"
+#include "weapons/bosses/hands_boss.h"
 
 namespace ember {
 namespace {
 
 using enum EnemyShot;
+
+// Each boss's guns go into `listGun` in the order in which its class names them (`Boss1::Gun` and
+// the rest), a pair left before right.
 
 // A gun on the left and its twin on the right, which fires half a round later.
 void AddPair(BaseBoss& boss, const GunMount& left, const Salvo& salvo) {

@@ -79,7 +79,7 @@ void BaseBoss::AwaitEntry() {
 // Guns.
 
 void BaseBoss::Arm(GunNumbers guns, unsigned how) {
-  for (const int gun : guns) Arm(listGun[gun], how);
+  for (const GunPlace gun : guns) Arm(listGun[gun], how);
 }
 
 void BaseBoss::Arm(GunBoss* gun, unsigned how) {
@@ -92,7 +92,7 @@ void BaseBoss::Arm(GunBoss* gun, unsigned how) {
 }
 
 void BaseBoss::Disarm(GunNumbers guns) {
-  for (const int gun : guns) Disarm(listGun[gun]);
+  for (const GunPlace gun : guns) Disarm(listGun[gun]);
 }
 
 void BaseBoss::Disarm(GunBoss* gun) {
@@ -103,12 +103,12 @@ void BaseBoss::Disarm(GunBoss* gun) {
 }
 
 void BaseBoss::Strike(GunNumbers guns, float damage) {
-  for (const int gun : guns) {
+  for (const GunPlace gun : guns) {
     if (GunHP(gun) > 0 && listGun[gun]) listGun[gun]->OnHit(damage, false);
   }
 }
 
-float BaseBoss::GunHP(int gun) const {
+float BaseBoss::GunHP(GunPlace gun) const {
   return listGun[gun] ? listGun[gun]->Data.CurrentHP : wreckedGunHP_[gun];
 }
 

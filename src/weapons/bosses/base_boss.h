@@ -2,8 +2,11 @@
 // points from the boss tables, and one death sequence that ends the battle.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "battle/enemies/base_enemy.h"
@@ -12,6 +15,34 @@
 #include "weapons/effects/rigvo_anim_controller.h"
 
 namespace ember {
+
+// One of a boss's guns, by the name that the boss gives to its place in `listGun`. A name converts
+// and a bare number does not, so that a gun is called the same wherever it is used.
+class GunPlace {
+ public:
+  template <class Name>
+  requires std::is_enum_v<Name>
+  constexpr GunPlace(Name name) : index_(static_cast<size_t>(name)) {}
+
+  constexpr operator size_t() const { return index_; }
+
+ private:
+  size_t index_;
+};
+
+// Some of a boss's guns: a list in braces, or an array that the boss names.
+class GunNumbers {
+ public:
+  GunNumbers(std::initializer_list<GunPlace> guns) : guns_(guns.begin(), guns.size()) {}
+  template <size_t N>
+  GunNumbers(const GunPlace (&guns)[N]) : guns_(guns) {}
+
+  auto begin() const { return guns_.begin(); }
+  auto end() const { return guns_.end(); }
+
+ private:
+  std::span<const GunPlace> guns_;
+};
 
 class BaseBoss : public BaseEnemy {
  public:
@@ -39,8 +70,6 @@ class BaseBoss : public BaseEnemy {
   bool IsDying() const { return dying_; }
 
  protected:
-  using GunNumbers = std::initializer_list<int>;
-
   // How a gun joins the fight; combine them with |.
   enum Arming : unsigned {
     kShoots = 1,
@@ -66,7 +95,7 @@ class BaseBoss : public BaseEnemy {
   void Disarm(GunBoss* gun);
   void Strike(GunNumbers guns, float damage);
   // Of a destroyed gun too, with its overkill.
-  float GunHP(int gun) const;
+  float GunHP(GunPlace gun) const;
 
   // It will arm itself at the end of its entry path, and takes no hits before.
   void AwaitEntry();

@@ -1,4 +1,5 @@
-// The eight bosses. Each says what it does with its guns, by their places in `listGun`.
+// The eight bosses. Each names its guns by their places in `listGun`, in the order in which its
+// template adds them, and says what it does with them.
 #pragma once
 
 #include <array>
@@ -10,10 +11,13 @@ namespace ember {
 
 class LaserBeam;
 
-// The Warden. At half its hit points it sheds its side guns (0, 1), opens up, and gives its centre
-// gun (2) a second list beside two new ones (3, 4).
+// The Warden. At half its hit points it sheds its side cannons, opens up, and gives its mortar a
+// second list beside two gatlings.
 class Boss1 : public BaseBoss {
  public:
+  enum Gun { kLeftCannon, kRightCannon, kMortar, kLeftGatling, kRightGatling };
+  static constexpr GunPlace kCannons[] = {kLeftCannon, kRightCannon};
+
   Boss1() : BaseBoss(1) {}
 
   std::vector<ShotInfo> _ShotList;
@@ -27,10 +31,20 @@ class Boss1 : public BaseBoss {
   Routine CoStartChangePhase();
 };
 
-// The Gorgon. It fights with four guns; at half it loses two (2, 3), and answers with the laser of
-// its eye (4) and two more (5, 6).
+// The Gorgon. It fights with its swinging vipers and its spitters; at half it loses the spitters,
+// and answers with the laser of its eye and two tridents.
 class Boss2 : public BaseBoss {
  public:
+  enum Gun {
+    kLeftViper,
+    kRightViper,
+    kLeftSpitter,
+    kRightSpitter,
+    kEye,
+    kLeftTrident,
+    kRightTrident,
+  };
+
   Boss2() : BaseBoss(2) {}
 
   void Start() override { AwaitEntry(); }
@@ -60,10 +74,23 @@ class Boss3 : public BaseBoss {
   bool isFaceRight = true;
 };
 
-// The Hive Mother. She hangs out of reach until the guns of her comb (0 to 2) are gone, then comes
-// down with two lasers (3, 4), three more guns and her young.
+// The Hive Mother. She hangs out of reach until the pods of her comb are gone, then comes down with
+// the lasers of her lances, her stings and her maw, and her young.
 class Boss4 : public BaseBoss {
  public:
+  enum Gun {
+    kLeftPod,
+    kRightPod,
+    kMiddlePod,
+    kLeftLance,
+    kRightLance,
+    kLeftSting,
+    kRightSting,
+    kMaw,
+  };
+  static constexpr GunPlace kComb[] = {kLeftPod, kRightPod, kMiddlePod};
+  static constexpr GunPlace kLances[] = {kLeftLance, kRightLance};
+
   Boss4() : BaseBoss(4) {}
 
   Ref<Object> pos;  // Where the young come out.
@@ -80,9 +107,13 @@ class Boss4 : public BaseBoss {
 };
 
 // The Grappler. It takes turns at firing from its place and hunting the ship. Once both hands are
-// gone it can be hurt, faces the ship, and fires the laser of gun 2.
+// gone it can be hurt, faces the ship, and fires the laser of its cutter.
 class Boss5 : public BaseBoss {
  public:
+  // The hands are none of these: they are parts of their own.
+  enum Gun { kLeftRiveter, kRightRiveter, kCutter, kFlak };
+  static constexpr GunPlace kGuns[] = {kLeftRiveter, kRightRiveter, kCutter, kFlak};
+
   Boss5() : BaseBoss(5) {}
 
   std::array<Ref<GunBoss>, 2> hands;  // Left and right.
@@ -99,25 +130,31 @@ class Boss5 : public BaseBoss {
   void BeginHunt();
   void EndHunt();
   void ResumeFire();
-  void FollowTarget();
-  void MoveToSquad();
-  void FollowTargetSoon();
-  // Only during a hunt.
-  void CurveMoveToPos(Vec2 pos, Step then);
+  Routine Hunt();
+  Routine FollowTarget();
+  Routine MoveToSquad();
+  Routine Lunge(Vec2 pos);
+  // Only during a hunt; at any other time it stays where it is, and `then` never comes.
+  Tween CurveMoveToPos(Vec2 pos, Step then = nullptr);
   void TurnHands();
   void CheckChangePhase();
-  void CoStartChangePhase();
+  Routine CoStartChangePhase();
   void SilenceGuns() override;
 
   Vec2 temp{0};  // Its home.
   bool isHunter = false;
   bool isStartRotation = false;
   RoutineHandle action_;
+  RoutineHandle hunt_;  // Stopping it is the one way to call a hunt off.
+  Tween lunge_;
 };
 
-// The Maelstrom. One phase, in which it swings round to face the ship and back again.
+// The Maelstrom. One phase, in which it swings round to face the ship and back again, and its rails
+// follow.
 class Boss6 : public BaseBoss {
  public:
+  enum Gun { kLeftCoil, kRightCoil, kLeftRail, kRightRail, kFork };
+
   Boss6() : BaseBoss(6) {}
 
   void Start() override { StartRoutine(Enter()); }
@@ -146,9 +183,23 @@ class RefillingBoss : public BaseBoss {
   void SilenceGuns() override;
 };
 
-// The Revenant. Guns 0 to 4 fall away with its hull, and the rest come out.
+// The Revenant. The guns of its hull fall away with it, and its wisps and fangs come out.
 class Boss7 : public RefillingBoss {
  public:
+  enum Gun {
+    kLeftBattery,
+    kRightBattery,
+    kLeftBombard,
+    kRightBombard,
+    kBow,
+    kLeftWisp,
+    kRightWisp,
+    kLeftFang,
+    kRightFang,
+  };
+  static constexpr GunPlace kHull[] = {kLeftBattery, kRightBattery, kLeftBombard, kRightBombard,
+                                       kBow};
+
   Boss7() : RefillingBoss(7) {}
 
   Ref<Object> effectTrail;
@@ -163,10 +214,13 @@ class Boss7 : public RefillingBoss {
   std::string_view DeathAnimation() const override { return "demo"; }
 };
 
-// The Eclipse. It is out of reach until guns 0 to 3 are spent; then six lasers fan out, and its eye
-// (4) opens.
+// The Eclipse. It is out of reach until its crescents and obelisks are spent; then six lasers fan
+// out, and its pupil opens.
 class Boss8 : public RefillingBoss {
  public:
+  enum Gun { kLeftCrescent, kRightCrescent, kLeftObelisk, kRightObelisk, kPupil };
+  static constexpr GunPlace kGuards[] = {kLeftCrescent, kRightCrescent, kLeftObelisk,
+                                         kRightObelisk};
   static constexpr int kLaserCount = 6;
 
   Boss8() : RefillingBoss(8) {}

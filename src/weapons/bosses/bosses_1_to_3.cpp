@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "weapons/bosses/bosses.h"
+#include "weapons/bosses/gun_rotation.h"
+#include "weapons/effects/rumble.h"
 
 namespace ember {
 namespace {
@@ -11,7 +13,6 @@ constexpr float kWardenSheddingBlow = 10000;
 
 constexpr float kGorgonWakingTime = 3;
 constexpr float kGorgonSheddingBlow = 1000;
-constexpr int kGorgonEye = 4;
 
 constexpr float kCarouselSwing = 30;
 constexpr float kCarouselSwingSpeed = 50;
@@ -24,8 +25,8 @@ void Boss1::OnStart() {
   BaseBoss::OnStart();
   IsActive = true;
   heathObj->SetActive(true);
-  Arm({2}, kShoots);
-  Arm({0, 1}, kFights | kTargeted);
+  Arm({kMortar}, kShoots);
+  Arm(kCannons, kFights | kTargeted);
 }
 
 void Boss1::Update() {
@@ -39,15 +40,17 @@ void Boss1::OnHit(float damage, bool isBoss) {
 }
 
 Routine Boss1::CoStartChangePhase() {
-  // The side guns fall, and count as kills, however far the difficulty has raised them.
-  for (const int side : {0, 1}) Strike({side}, std::max(kWardenSheddingBlow, GunHP(side)));
-  GunBoss& centre = *listGun[2];
-  centre.StopShooting();
-  centre.weapon->_ShotList = _ShotList;
-  centre.SetUp();
+  // The cannons fall, and count as kills, however far the difficulty has raised them.
+  for (const GunPlace cannon : kCannons) {
+    Strike({cannon}, std::max(kWardenSheddingBlow, GunHP(cannon)));
+  }
+  GunBoss& mortar = *listGun[kMortar];
+  mortar.StopShooting();
+  mortar.weapon->_ShotList = _ShotList;
+  mortar.SetUp();
   co_await Transform("chuyen", kWardenOpeningTime, "idle1");
-  Arm({2}, kShoots);
-  Arm({4, 3}, kFights);
+  Arm({kMortar}, kShoots);
+  Arm({kRightGatling, kLeftGatling}, kFights);
 }
 
 // The Gorgon.
@@ -56,7 +59,7 @@ void Boss2::OnStart() {
   BaseBoss::OnStart();
   IsActive = true;
   Log("Move Complete");
-  Arm({0, 1, 2, 3}, kFights);
+  Arm({kLeftViper, kRightViper, kLeftSpitter, kRightSpitter}, kFights);
 }
 
 void Boss2::OnHit(float damage, bool isBoss) {
@@ -65,15 +68,15 @@ void Boss2::OnHit(float damage, bool isBoss) {
 }
 
 Routine Boss2::CoStartChangePhase() {
-  Strike({2, 3}, kGorgonSheddingBlow);
+  Strike({kLeftSpitter, kRightSpitter}, kGorgonSheddingBlow);
   co_await Transform("chuyen", kGorgonWakingTime, "idle2");
-  listGun[kGorgonEye]->Laser();
-  listGun[kGorgonEye]->SetSkinActive(false);
-  Arm({6, 5}, kFights);
+  listGun[kEye]->Laser();
+  listGun[kEye]->SetSkinActive(false);
+  Arm({kRightTrident, kLeftTrident}, kFights);
 }
 
 void Boss2::SilenceGuns() {
-  listGun[kGorgonEye]->StopLaser();
+  listGun[kEye]->StopLaser();
   for (GunBoss* gun : listGun) {
     if (gun != nullptr && gun->Data.CurrentHP > 0) gun->OnHit(gun->Data.HP, false);
   }
@@ -99,7 +102,7 @@ void Boss3::Update() {
   for (size_t i = 0; isPhase && i < listGun.size(); ++i) {
     if (!listGun[i] || !listGun[i]->IsActive) continue;
     lsGun[i]->SetLocalRotation(angelZ);
-    AimFirstShot(*listGun[i], angelZ + kSwingingGunRest);
+    listGun[i]->AimFirstShot(angelZ + kSwingingGunRest);
   }
   AimMuzzle();
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "battle/unit_controller.h"
 #include "data/shared/utility.h"
 #include "weapons/bosses/bosses.h"
@@ -16,8 +19,8 @@ constexpr float kYoungInterval = 1;
 constexpr float kRestBetweenWaves = 4;
 constexpr size_t kYoungRow = 8;  // Of the table's guns.
 
-constexpr size_t kFirstHandRow = 4;  // Likewise.
-constexpr int kCutter = 2;
+// In the table, the hands come after the guns.
+constexpr size_t kFirstHandRow = std::size(Boss5::kGuns);
 constexpr float kFiringTime = 5;
 constexpr float kHuntingTime = 6;
 constexpr float kReturningTime = 2;
@@ -26,6 +29,8 @@ constexpr float kNextLungeDelay = 0.1f;
 constexpr float kLungeSpeed = 6;
 constexpr float kHandsRelaxTime = 0.1f;
 constexpr float kGrapplerTurnSpeed = 5;
+// The change counts as under way for this long, though nothing waits for its end.
+constexpr float kChangingTime = 3;
 
 void TakeRow(BaseEnemy& enemy, const BossBaseInfo& row) {
   enemy.Data.HP = enemy.Data.CurrentHP = static_cast<float>(row.hp);
@@ -42,7 +47,7 @@ void Boss4::Start() { Invoke(&Boss4::OnStart, kArmingDelay); }
 
 void Boss4::OnStart() {
   BaseBoss::OnStart();
-  Arm({0, 1, 2}, kFights | kTargeted);
+  Arm(kComb, kFights | kTargeted);
 }
 
 void Boss4::Update() {
@@ -53,7 +58,9 @@ void Boss4::Update() {
 
 void Boss4::CheckChangePhase() {
   if (isPhase || IsDying()) return;
-  if (GunHP(0) <= 0 && GunHP(1) <= 0 && GunHP(2) <= 0) RunTimed(CoStartChangePhase());
+  const bool combGone =
+      std::ranges::all_of(kComb, [this](GunPlace pod) { return GunHP(pod) <= 0; });
+  if (combGone) RunTimed(CoStartChangePhase());
 }
 
 Routine Boss4::CoStartChangePhase() {
@@ -63,11 +70,10 @@ Routine Boss4::CoStartChangePhase() {
   co_await Transform("chuyen", kHiveSheddingTime, "idle2");
 
   RunTimed(CoStartMiniBoss());
-  Arm({3, 4}, kTakesHits);
-  listGun[3]->Laser();
-  listGun[4]->Laser();
-  Arm({5, 6}, kShoots | kTakesHits);
-  Arm({7}, kFights);
+  Arm(kLances, kTakesHits);
+  for (const GunPlace lance : kLances) listGun[lance]->Laser();
+  Arm({kLeftSting, kRightSting}, kShoots | kTakesHits);
+  Arm({kMaw}, kFights);
 }
 
 Routine Boss4::CoStartMiniBoss() {
@@ -104,7 +110,7 @@ Routine Boss5::Enter() {
 
 void Boss5::OnStart() {
   BaseBoss::OnStart();
-  Arm({0, 1, 2, 3}, kFights);
+  Arm(kGuns, kFights);
 }
 
 Routine Boss5::StartBossAction() {
@@ -118,40 +124,51 @@ Routine Boss5::StartBossAction() {
 }
 
 void Boss5::BeginHunt() {
-  Disarm({0, 1, 2});
+  Disarm({kLeftRiveter, kRightRiveter, kCutter});
   isHunter = true;
   for (const GunBoss* hand : hands) {
     if (hand != nullptr) RigOf(*hand).Play("attack", true);
   }
-  Invoke(&Boss5::FollowTarget, kFirstLungeDelay);
+  hunt_ = StartRoutine(Hunt());
 }
 
+// The way home is asked for while it still hunts, or it would stay where the hunt left it.
 void Boss5::EndHunt() {
   for (const GunBoss* hand : hands) {
     if (hand != nullptr) RigOf(*hand).PlayEmpty(kHandsRelaxTime);
   }
-  CancelInvoke();
+  hunt_.Stop();
   KillTweens(*object);
   CurveMoveToPos(temp, &Boss5::ResumeFire);
   isHunter = false;
 }
 
-void Boss5::ResumeFire() { Arm({0, 1, 2, 3}, kShoots); }
+void Boss5::ResumeFire() { Arm(kGuns, kShoots); }
 
-void Boss5::FollowTarget() {
-  if (Target) CurveMoveToPos(Target->LocalPosition(), &Boss5::MoveToSquad);
+// Swoops at the ship and back to its place in the squad, again and again.
+Routine Boss5::Hunt() {
+  co_await Seconds(kFirstLungeDelay);
+  while (Target) {
+    co_await FollowTarget();
+    co_await MoveToSquad();
+    co_await Seconds(kNextLungeDelay);
+  }
 }
 
-void Boss5::MoveToSquad() { CurveMoveToPos(SquadPos, &Boss5::FollowTargetSoon); }
+Routine Boss5::FollowTarget() { return Lunge(Target->LocalPosition()); }
 
-void Boss5::FollowTargetSoon() { Invoke(&Boss5::FollowTarget, kNextLungeDelay); }
+Routine Boss5::MoveToSquad() { return Lunge(SquadPos); }
 
-void Boss5::CurveMoveToPos(Vec2 pos, Step then) {
-  if (!isHunter) return;
-  TweenLocalAlong(*object, {CurveMiddle(pos), pos}, kLungeSpeed, PathType::CatmullRom)
-      .SpeedBased()
-      .Ease(Ease::Linear)
-      .OnComplete(*this, then);
+Routine Boss5::Lunge(Vec2 pos) {
+  lunge_ = CurveMoveToPos(pos);
+  co_await lunge_.Finished();
+}
+
+Tween Boss5::CurveMoveToPos(Vec2 pos, Step then) {
+  if (!isHunter) return {};
+  const Tween move = CurveTo(pos, kLungeSpeed);
+  if (then != nullptr) move.OnComplete(*this, then);
+  return move;
 }
 
 void Boss5::Update() {
@@ -174,18 +191,21 @@ void Boss5::TurnHands() {
 void Boss5::CheckChangePhase() {
   if (isPhase || IsDying() || hands[0] || hands[1]) return;
   action_.Stop();
-  CoStartChangePhase();
+  StartRoutine(CoStartChangePhase());
 }
 
-void Boss5::CoStartChangePhase() {
+// Only if the hands fell during a hunt does it fly home, and arm itself afresh when it is there.
+Routine Boss5::CoStartChangePhase() {
   IsActive = isPhase = isStartRotation = true;
   CurveMoveToPos(temp, &Boss5::OnStart);
-  CancelInvoke(&Boss5::FollowTarget);
+  // A hunt that rests between lunges is over; one in the middle of a lunge swoops on for good.
+  if (!lunge_.Active()) hunt_.Stop();
   heathObj->SetActive(true);
   bossAnim->PlayAnimBoss("chuyen", false, true, 0,
                          [this] { bossAnim->PlayAnimBoss("idle2", true); });
   Disarm({kCutter});
   if (listGun[kCutter]) listGun[kCutter]->Laser();
+  co_await Seconds(kChangingTime);
 }
 
 void Boss5::SilenceGuns() {

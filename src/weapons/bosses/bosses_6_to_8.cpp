@@ -48,7 +48,7 @@ Routine Boss6::startRotetion() {
   for (;;) {
     isStartRotation = false;
     co_await Seconds(kMaelstromSettlingTime);
-    Arm({4}, kShoots);
+    Arm({kFork}, kShoots);
     co_await Seconds(kMaelstromUprightTime);
     isStartRotation = true;
     co_await Seconds(kMaelstromFacingTime);
@@ -61,8 +61,8 @@ void Boss6::Update() {
   const float aim = AngleTo(isStartRotation ? Target->Position() : Vec2(0));
   // Looking at itself, it eases back to upright.
   LookAt2D(isStartRotation ? *Target : *object, kMaelstromTurnSpeed, isStartRotation ? UP : RIGHT);
-  for (const int rail : {2, 3}) {
-    if (listGun[rail]) AimFirstShot(*listGun[rail], aim);
+  for (const Gun rail : {kLeftRail, kRightRail}) {
+    if (listGun[rail]) listGun[rail]->AimFirstShot(aim);
   }
 }
 
@@ -96,7 +96,7 @@ void Boss7::OnStart() {
   for (LaserBeam* beam : laser) {
     beam->dame = static_cast<float>(Table().BossGun.at(kRevenantLaserRow).dame);
   }
-  Arm({0, 1, 2, 3, 4}, kFights);
+  Arm(kHull, kFights);
 }
 
 void Boss7::Update() {
@@ -105,17 +105,18 @@ void Boss7::Update() {
 }
 
 Routine Boss7::CoStartChangePhase() {
-  constexpr size_t kHullGuns = 5;
-  for (GunBoss* gun : std::span(listGun).first(kHullGuns)) {
+  for (const GunPlace place : kHull) {
+    GunBoss* gun = listGun[place];
     Disarm(gun);
     if (gun != nullptr) gun->object->SetActive(false);
   }
   co_await Transform("tranform", kRevenantRisingTime, "idle2");
   for (LaserBeam* beam : laser) beam->StartFire(kRevenantLaserTime);
   co_await Seconds(kNextGunsDelay);
-  Arm({5, 6}, kFights);
+  Arm({kLeftWisp, kRightWisp}, kFights);
   co_await Seconds(kNextGunsDelay);
-  for (GunBoss* gun : std::span(listGun).subspan(kHullGuns + 2)) Arm(gun, kFights);
+  // The fangs, and any guns after them.
+  for (GunBoss* gun : std::span(listGun).subspan(kLeftFang)) Arm(gun, kFights);
 }
 
 void Boss7::SilenceGuns() {
@@ -133,20 +134,22 @@ void Boss8::Start() {
 void Boss8::OnStart() {
   BaseBoss::OnStart();
   for (LaserBeam* beam : laser) beam->dame = static_cast<float>(Table().MainBoss.dame);
-  Arm({0, 1, 2, 3}, kFights | kTargeted);
+  Arm(kGuards, kFights | kTargeted);
 }
 
 void Boss8::Update() {
   BaseBoss::Update();
   if (isPhase || IsDying()) return;
-  if (GunHP(0) + GunHP(1) + GunHP(2) + GunHP(3) <= 0) RunTimed(CoStartChangePhase());
+  float guardsLeft = 0;
+  for (const GunPlace guard : kGuards) guardsLeft += GunHP(guard);
+  if (guardsLeft <= 0) RunTimed(CoStartChangePhase());
 }
 
 Routine Boss8::CoStartChangePhase() {
   co_await Transform("tranform", kEclipseBreakingTime, "idle2");
   RunTimed(CoLaserFire(kFanFiringTime, kFanStepTime));
   co_await Seconds(kNextGunsDelay);
-  Arm({4}, kShoots);
+  Arm({kPupil}, kShoots);
 }
 
 Routine Boss8::CoLaserFire(float timeLife, float delay) {

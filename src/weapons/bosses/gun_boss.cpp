@@ -1,17 +1,16 @@
 #include "weapons/bosses/gun_boss.h"
 
+#include <utility>
+
 #include "battle/game_controller.h"
 #include "battle/layers.h"
-#include "battle/ship/base_unit.h"
 #include "data/audio/ui_sfx_controller.h"
-#include "data/state/global.h"
 #include "engine/core/log.h"
-#include "engine/host/device.h"
 #include "engine/motion/camera_shake.h"
-#include "engine/physics/collider.h"
 #include "screens/hud/game_ui.h"
 #include "weapons/beams/laser_beam.h"
 #include "weapons/effects/effect_controller.h"
+#include "weapons/effects/rumble.h"
 #include "weapons/shots/shot_kinds.h"
 #include "weapons/shots/vly_shot_ctrl.h"
 
@@ -19,8 +18,6 @@ namespace ember {
 namespace {
 
 constexpr float kLaserTime = 4;
-constexpr float kSwingSpeed = 20;
-constexpr float kHandDamage = 10;
 
 }  // namespace
 
@@ -85,34 +82,14 @@ void GunBoss::StopLaser() {
   laserBeam->object->SetActive(false);
 }
 
-void GunRotation::Update() {
-  Swing(angelZ, isFaceRight, maxAngel, kSwingSpeed);
-  object->SetLocalRotation(angelZ);
-  if (myGun) AimFirstShot(*myGun, bosstrans->LocalRotation() + angelZ + kSwingingGunRest);
-}
-
-void HandsBoss::OnTriggerEnter(Collider& other) {
-  if (other.object->tag != tags::kPlayer) return;
-  auto* ship = other.object->Get<BaseUnit>();
-  if (ship != nullptr && ship->IsAlive() && ship->IsInStage()) ship->OnHit(kHandDamage, nullptr);
-}
-
-void Swing(float& angle, bool& rising, float limit, float degreesPerSecond) {
-  if (rising ? angle < limit : angle > -limit) {
-    angle += (rising ? degreesPerSecond : -degreesPerSecond) * Time::Delta();
-  } else {
-    rising = !rising;
+void GunBoss::AimFirstShot(float angle) {
+  if (!weapon || weapon->_ShotList.empty()) return;
+  auto* volley = dynamic_cast<VlyVolleyShot*>(weapon->_ShotList.front()._ShotObj.Get());
+  if (volley != nullptr) {
+    volley->_Angle = angle;
+  } else if (!std::exchange(reportedUnaimable_, true)) {
+    LogFailure("{} is aimed, but its first shot is no volley and has no direction", object->name);
   }
-}
-
-void AimFirstShot(GunBoss& gun, float angle) {
-  if (!gun.weapon || gun.weapon->_ShotList.empty()) return;
-  auto* shot = dynamic_cast<VlyVolleyShot*>(gun.weapon->_ShotList.front()._ShotObj.Get());
-  if (shot != nullptr) shot->_Angle = angle;
-}
-
-void Rumble() {
-  if (Global::Instance->isVibrate) Vibrate();
 }
 
 }  // namespace ember

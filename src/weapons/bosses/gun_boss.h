@@ -31,40 +31,15 @@ class GunBoss : public BaseEnemy {
   void Laser();
   void StopLaser();
 
+  // Points the first shot of its list, which must be a volley: 0 is up, and 180 down. Only a volley
+  // has a direction, so a gun that leads with any other shot cannot be aimed; its template is at
+  // fault, and that is reported once.
+  void AimFirstShot(float angle);
+
  private:
   void LeaveCarrier();
+
+  bool reportedUnaimable_ = false;
 };
-
-// Swings a gun of a boss, and the first of its shots, from side to side.
-class GunRotation : public Component {
- public:
-  Ref<GunBoss> myGun;
-  Ref<Object> bosstrans;
-  float maxAngel = 30;
-
-  void Update() override;
-
- private:
-  float angelZ = 0;
-  bool isFaceRight = true;
-};
-
-// A hand of a boss, which hurts the ship each time it touches it.
-class HandsBoss : public Component {
- public:
-  void OnTriggerEnter(Collider& other) override;
-};
-
-// One frame of a swing between -limit and limit. A frame either moves or turns round.
-void Swing(float& angle, bool& rising, float limit, float degreesPerSecond);
-
-// Points the first shot of a gun: 0 is up, and 180 down.
-void AimFirstShot(GunBoss& gun, float angle);
-
-// Where a swinging gun fires when it hangs straight: a little to one side of straight down.
-inline constexpr float kSwingingGunRest = 170;
-
-// Shakes the phone, if the player allows it.
-void Rumble();
 
 }  // namespace ember
