@@ -131,6 +131,25 @@ TEST_F(Cups, WhoLeavesWithoutAResultMovesNothing) {
   bo.PostScore(1020);
 }
 
+TEST_F(Cups, WhoStaysButLetsAResultGoUnansweredMovesNothing) {
+  options.answerTime = 1s;
+  RestartWithPlayers();
+  // An answer within the time counts, as ever, and the duel ends before its wait does.
+  AdaThenBo(kWin, kLose);
+  EXPECT_EQ(ada.TopTen(), "1 Ada 1010, 2 Bo 993, ");
+
+  // A partner who stays connected and silent no longer holds the reporter's cups back, and what
+  // it says too late counts for nothing.
+  TestDuel silent(Match(ada, bo));
+  silent.first.Tell(kLose);
+  EXPECT_EQ(silent.second.Hear(), kLose);
+  EXPECT_EQ(AwaitBoard(bo, "1 Ada 1003, 2 Bo 993, "), "1 Ada 1003, 2 Bo 993, ");
+  silent.second.Tell(kWin);
+  EXPECT_EQ(silent.first.Hear(), kWin);
+  EXPECT_EQ(bo.TopTen(), "1 Ada 1003, 2 Bo 993, ");
+  ada.PostScore(1003);
+}
+
 TEST_F(Cups, ADuelWhoseRelayIsLostMovesNothing) {
   {
     TestDuel duel(Match(ada, bo));
