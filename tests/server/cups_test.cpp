@@ -72,6 +72,17 @@ TEST_F(Cups, AForgedScoreChangesNothingOnTheBoard) {
   EXPECT_EQ(bo.TopTen(), "1 Ada 1010, 2 Bo 993, ");
 }
 
+TEST_F(Cups, AForgedScoreIsLoggedWithThePlayerButNotTheirSecret) {
+  const std::string adaId = ada.SignIn("Ada").userId;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Post(ada, 1234), kRefused);
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find(fmt::format("Player {} posted 1234 cups, where 1000 are counted\n", adaId)),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(logged.find(ada.secret), std::string::npos);
+}
+
 TEST_F(Cups, TheBoardBearsOutARunOfDuelsAcrossARestart) {
   AdaThenBo(kWin, kLose);
   AdaThenBo(kWin, kLose);
