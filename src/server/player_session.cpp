@@ -134,11 +134,12 @@ Task<BackendResponse> PlayerSession::UpgradeGuest(TextMap attributes) {
   co_return co_await accounts_.Register(request, playerId_);
 }
 
-// The game posts the cups that it has counted itself. Only duels move those on the board.
+// The game posts the cups that it has counted itself. Only duels move those on the board, so a post
+// that differs is a game that counted otherwise or a forgery, and always worth a line.
 Task<BackendResponse> PlayerSession::SubmitScore(int cups) {
   const PostedCups posted = co_await database_.Ask(standings::Post, playerId_, cups);
   if (!posted.borneOut) {
-    Log("Player {} posted {} cups, where {} are counted", playerId_, cups, posted.counted);
+    LogFailure("Player {} posted {} cups, where {} are counted", playerId_, cups, posted.counted);
     co_return BackendResponse::Refusal(kScoreAttribute, refusal::kUnrecognised);
   }
   if (posted.best) channel_->Send(wire::Encode(NewHighScoreMessage{kLeaderboardName, cups}));

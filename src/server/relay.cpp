@@ -7,9 +7,17 @@
 #include "services/protocol/packet.h"
 #include "services/protocol/secrets.h"
 
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
 namespace ember::server {
 namespace {
 
+namespace asio = boost::asio;
 using Clock = std::chrono::steady_clock;
 using wire::Notice;
 
@@ -24,7 +32,7 @@ constexpr size_t kMaxBacklog = kPacketBurst + 100;
 
 }  // namespace
 
-struct Relay::Match {
+struct Relay::Match : std::enable_shared_from_this<Match> {
   struct Seat {
     std::string playerId;
     std::shared_ptr<wire::Channel> channel;
@@ -83,6 +91,8 @@ struct Relay::Match {
   std::vector<Seat> seats;
   DuelReferee referee;
   bool settled = false;
+  // Runs from the first result. Going with the match, it ends the wait for the answers.
+  std::optional<asio::steady_timer> answerTimer;
 };
 
 void Relay::OpenMatch(const std::vector<Ticket>& tickets) {
@@ -122,6 +132,11 @@ Task<> Relay::Forward(Match& match, wire::Channel& channel, int peerId) {
     if (!packet) break;
     match.Hear(peerId, *packet);
     if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
+    if (!match.answerTimer && match.referee.AwaitsAnswer()) {
+      const auto executor = co_await asio::this_coro::executor;
+      match.answerTimer.emplace(executor, answerTime_);
+      asio::co_spawn(executor, AwaitAnswers(match.weak_from_this()), asio::detached);
+    }
     match.TellOthers({Notice::Sent, peerId, bytes});
   }
 }
@@ -130,6 +145,20 @@ Task<> Relay::Vacate(Match& match, int peerId) {
   match.Leave(peerId);
   if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
   match.TellOthers({Notice::Left, peerId});
+}
+
+// Holds no share of the match while it waits, so that the match going ends the wait.
+Task<> Relay::AwaitAnswers(std::weak_ptr<Match> duel) {
+  asio::steady_timer* timer = nullptr;
+  if (const std::shared_ptr<Match> match = duel.lock()) timer = &*match->answerTimer;
+  if (!timer) co_return;
+  boost::system::error_code cancelled;
+  co_await timer->async_wait(asio::redirect_error(asio::use_awaitable, cancelled));
+
+  const std::shared_ptr<Match> match = duel.lock();
+  if (cancelled || !match) co_return;
+  match->referee.EndGrace();
+  if (auto moves = match->Decide()) co_await Settle(*std::move(moves));
 }
 
 Task<> Relay::Settle(std::vector<CupMove> moves) {

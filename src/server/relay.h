@@ -1,6 +1,7 @@
 // Carries packets between the players of each match. What is said before a player arrives is kept
 // for them, so nobody has to wait for anybody. Once every player has told their result or gone, it
-// settles the duel's cups, which no other server can: nobody else hears the duel.
+// settles the duel's cups, which no other server can: nobody else hears the duel. A player who
+// leaves a result unanswered for `answerTime`, connected or not, has gone.
 #pragma once
 
 #include <chrono>
@@ -20,8 +21,9 @@ class Relay {
     std::string playerId;
   };
 
-  Relay(Database& database, std::chrono::milliseconds joinTime)
-      : database_(database), joinTime_(joinTime) {}
+  Relay(Database& database, std::chrono::milliseconds joinTime,
+        std::chrono::milliseconds answerTime)
+      : database_(database), joinTime_(joinTime), answerTime_(answerTime) {}
 
   // Lays one seat for each ticket. Peer ids count from 1, in this order.
   void OpenMatch(const std::vector<Ticket>& tickets);
@@ -44,12 +46,15 @@ class Relay {
 
   Task<> Forward(Match& match, wire::Channel& channel, int peerId);
   Task<> Vacate(Match& match, int peerId);
+  // Ends with the duel, or gives up on those who have not answered its first result.
+  Task<> AwaitAnswers(std::weak_ptr<Match> duel);
   // Before anybody hears the news that decides the duel, so that a game which goes on to the
   // leaderboard finds its cups moved.
   Task<> Settle(std::vector<CupMove> moves);
 
   Database& database_;
   std::chrono::milliseconds joinTime_;
+  std::chrono::milliseconds answerTime_;
   std::unordered_map<std::string, Reservation> reservations_;  // By token hash.
 };
 

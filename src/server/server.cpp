@@ -79,7 +79,7 @@ class Server::Core {
         port_(acceptor_.local_endpoint().port()),
         database_(options.database),
         accounts_(database_, std::move(options.checkSocialToken)),
-        relay_(database_, options.joinTime),
+        relay_(database_, options.joinTime, options.answerTime),
         matchmaker_(database_, relay_, {RelayHost(options), port_, options.searchTime}) {
     Spawn(Listen());
     Spawn(matchmaker_.Run());

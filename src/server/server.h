@@ -33,6 +33,10 @@ struct Options {
 
   std::chrono::milliseconds searchTime{30'000};  // Until a search is given up.
   std::chrono::milliseconds joinTime{20'000};    // Until a player who has not come has left.
+  // Until a player who has not answered the first result of their duel has left, even connected.
+  // A fair game answers once its opening is over: within the join time and some seconds of the
+  // result, unless its player pauses the battle for longer.
+  std::chrono::milliseconds answerTime{30'000};
 };
 
 struct PortTaken : std::runtime_error {

@@ -72,6 +72,17 @@ TEST_F(Cups, AForgedScoreChangesNothingOnTheBoard) {
   EXPECT_EQ(bo.TopTen(), "1 Ada 1010, 2 Bo 993, ");
 }
 
+TEST_F(Cups, AForgedScoreIsLoggedWithThePlayerButNotTheirSecret) {
+  const std::string adaId = ada.SignIn("Ada").userId;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Post(ada, 1234), kRefused);
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find(fmt::format("Player {} posted 1234 cups, where 1000 are counted\n", adaId)),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(logged.find(ada.secret), std::string::npos);
+}
+
 TEST_F(Cups, TheBoardBearsOutARunOfDuelsAcrossARestart) {
   AdaThenBo(kWin, kLose);
   AdaThenBo(kWin, kLose);
@@ -129,6 +140,25 @@ TEST_F(Cups, WhoLeavesWithoutAResultMovesNothing) {
   EXPECT_EQ(AwaitBoard(bo, "1 Bo 1020, 2 Ada 1003, "), "1 Bo 1020, 2 Ada 1003, ");
   ada.PostScore(1003);
   bo.PostScore(1020);
+}
+
+TEST_F(Cups, WhoStaysButLetsAResultGoUnansweredMovesNothing) {
+  options.answerTime = 1s;
+  RestartWithPlayers();
+  // An answer within the time counts, as ever, and the duel ends before its wait does.
+  AdaThenBo(kWin, kLose);
+  EXPECT_EQ(ada.TopTen(), "1 Ada 1010, 2 Bo 993, ");
+
+  // A partner who stays connected and silent no longer holds the reporter's cups back, and what
+  // it says too late counts for nothing.
+  TestDuel silent(Match(ada, bo));
+  silent.first.Tell(kLose);
+  EXPECT_EQ(silent.second.Hear(), kLose);
+  EXPECT_EQ(AwaitBoard(bo, "1 Ada 1003, 2 Bo 993, "), "1 Ada 1003, 2 Bo 993, ");
+  silent.second.Tell(kWin);
+  EXPECT_EQ(silent.first.Hear(), kWin);
+  EXPECT_EQ(bo.TopTen(), "1 Ada 1003, 2 Bo 993, ");
+  ada.PostScore(1003);
 }
 
 TEST_F(Cups, ADuelWhoseRelayIsLostMovesNothing) {

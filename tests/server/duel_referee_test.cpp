@@ -7,17 +7,20 @@
 namespace ember::server {
 namespace {
 
-// Plays "A Win, B left" on a referee of two sides, and tells its verdict as "Win -", or
-// "undecided".
+// Plays "A Win, B left, grace" on a referee of two sides ("grace" ends the grace for answering a
+// result), and tells its verdict as "Win -", or else "awaiting an answer" or "undecided".
 std::string Judge(const std::string& events) {
   DuelReferee referee(2);
-  std::istringstream words(events);
-  std::string side;
-  std::string event;
-  while (words >> side >> event) {
+  std::istringstream list(events);
+  for (std::string item; std::getline(list, item, ',');) {
+    std::istringstream words(item);
+    std::string side;
+    std::string event;
+    words >> side >> event;
     const size_t index = side == "A" ? 0 : 1;
-    if (event.ends_with(',')) event.pop_back();
-    if (event == "left") {
+    if (side == "grace") {
+      referee.EndGrace();
+    } else if (event == "left") {
       referee.Leave(index);
     } else if (event == "health") {
       referee.Hear(index, {.opCode = 1, .data = PacketData().SetString(1, "Win")});
@@ -27,7 +30,7 @@ std::string Judge(const std::string& events) {
     }
   }
   const std::optional<DuelReferee::Verdict> verdict = referee.Decide();
-  if (!verdict) return "undecided";
+  if (!verdict) return referee.AwaitsAnswer() ? "awaiting an answer" : "undecided";
   std::string told;
   for (const std::optional<DuelOutcome>& outcome : *verdict) {
     if (!told.empty()) told += ' ';
@@ -54,8 +57,26 @@ TEST(DuelReferee, EachSidesResultStandsButOnlyTheFirstOfTwoWins) {
       {"A Draw, A Win, B Lose", "- Lose"},
       {"A , B Win", "- Win"},
       // Until every side is done, nothing is decided.
-      {"A Win", "undecided"},
+      {"A Win", "awaiting an answer"},
       {"A health, B left", "undecided"},
+      {"A left", "undecided"},
+  };
+  for (const auto& [events, verdict] : cases) EXPECT_EQ(Judge(events), verdict) << events;
+}
+
+TEST(DuelReferee, ASideThatLetsTheGraceForAnAnswerPassCountsAsGone) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A Win, grace", "Win -"},
+      {"B Lose, grace", "- Lose"},
+      {"A Draw, grace", "- -"},
+      // An answer after the grace is too late; one before it counts, and the grace changes nothing.
+      {"A Win, grace, B Win", "Win -"},
+      {"A Win, B Win, grace", "Win Lose"},
+      {"A Lose, B left, grace", "Lose -"},
+      // The grace runs only once a result is in.
+      {"grace, A Win", "awaiting an answer"},
+      {"A health, grace", "undecided"},
+      {"A left, grace", "undecided"},
   };
   for (const auto& [events, verdict] : cases) EXPECT_EQ(Judge(events), verdict) << events;
 }
