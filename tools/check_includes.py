@@ -25,6 +25,7 @@ COMBAT_GATES = [
     "screens/boot/loading_scene.h",
     "screens/modes/endless_ui_mode.h",  # the endless missions
     "screens/pages/ui_server.h",  # the page stack
+    "screens/pages/page_names.h",
     "economy/quest_counters.h",
     "online/adverts/ad_manager.h",
 ]

@@ -57,11 +57,21 @@ sigset_t HoldStopSignals() {
   return signals;
 }
 
+bool AsksForHelp(std::span<char*> arguments) {
+  const std::string_view first = arguments.empty() ? "" : arguments[0];
+  return first == "--help" || first == "-h";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
+  const std::span<char*> arguments = std::span(argv, argc).subspan(1);
+  if (AsksForHelp(arguments)) {
+    fmt::print("{}\n", kUsage);
+    return 0;
+  }
   const sigset_t stopSignals = HoldStopSignals();
-  const std::optional<server::Options> options = ParseOptions(std::span(argv, argc).subspan(1));
+  const std::optional<server::Options> options = ParseOptions(arguments);
   if (!options) {
     LogFailure(kUsage);
     return 2;

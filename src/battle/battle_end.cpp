@@ -10,6 +10,7 @@
 #include "economy/quest_counters.h"
 #include "engine/core/world.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
 #include "screens/results/result_multi_ui.h"
@@ -150,7 +151,7 @@ void GameController::GrantEquipment(const RewardInfo& reward) {
 
 Routine GameController::AskForRating() {
   isRate = true;
-  UIServer::main->ShowPage("RatePopup");
+  UIServer::main->ShowPage(kRatePage);
   kShowRate.Post();
   while (isRate) co_await NextFrame();
   Invoke(&GameController::ShowResult, kResultDelay);

@@ -12,6 +12,7 @@
 #include "data/state/global.h"
 #include "data/state/setting_keys.h"
 #include "economy/quest_counters.h"
+#include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
@@ -44,6 +45,7 @@ void CountBossModePlay(GameData& progress) {
 void GameController::Awake() {
   Instance = this;
   DataController::Instance->isConnectInternet();
+  SetVerticalSync(false);
 
   Global& global = *Global::Instance;
   const std::string shipName = fmt::format("Ship0{}", global.ShipSelected);
@@ -65,7 +67,7 @@ void GameController::Awake() {
 void GameController::Start() { RunTimed(Opening()); }
 
 void GameController::Update() {
-  if (state_ == GameState::IsPlaying) Game.Time += Time::Delta();
+  if (State() == GameState::IsPlaying) Game.Time += Time::Delta();
 }
 
 PlayerAircraft& GameController::Ship() const { return *UnitController::Instance->SamplePlayer; }
@@ -116,18 +118,11 @@ void GameController::StartGame() {
 }
 
 void GameController::SetState(GameState state) {
-  if (IsDecided()) return;
-  state_ = state;
-  if (IsDecided()) onDecided();
-}
-
-bool GameController::BeginReviveOffer() {
-  reviveOffered_ = !IsDecided();
-  return reviveOffered_;
+  if (outcome_.Set(state)) onDecided();
 }
 
 bool GameController::Conclude(GameState state) {
-  if (std::exchange(concluded_, true)) return false;
+  if (!outcome_.Conclude()) return false;
   SetState(state);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_outcome.h"
 #include "battle/game_state.h"
 #include "data/records/game_set.h"
 #include "data/records/player_data.h"
@@ -69,13 +70,17 @@ class GameController : public Component {
   void Start() override;
   void Update() override;
 
-  GameState State() const { return state_; }
+  // The rules of the result and of the revive are BattleOutcome's.
+  const BattleOutcome& Outcome() const { return outcome_; }
+  GameState State() const { return outcome_.State(); }
   // The first Win or Lose is final: from then on this does nothing.
   void SetState(GameState state);
-  bool IsDecided() const { return state_ != GameState::IsPlaying && state_ != GameState::IsPause; }
+  bool IsDecided() const { return outcome_.IsDecided(); }
   // Ask before offering a revive. False once the battle is decided; otherwise the last wave's
   // verdict waits for the ship to come back or for End.
-  bool BeginReviveOffer();
+  bool BeginReviveOffer() { return outcome_.OfferRevive(); }
+  // The offer was answered, ran out or was withdrawn.
+  void EndReviveOffer() { outcome_.CloseReviveOffer(); }
 
   // `bossName` counts only outside the campaign and the boss mode. Null if there is none.
   BaseEnemy* StartBoss(std::string_view bossName = {});
@@ -114,9 +119,7 @@ class GameController : public Component {
   void ShowResult();
   void ShowResultMulti();
 
-  GameState state_ = GameState::IsPlaying;
-  bool reviveOffered_ = false;
-  bool concluded_ = false;
+  BattleOutcome outcome_;
 };
 
 }  // namespace ember

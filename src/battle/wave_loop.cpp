@@ -12,6 +12,7 @@
 #include "data/tables/level_data_controller.h"
 #include "engine/core/log.h"
 #include "screens/hud/game_ui.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "weapons/bosses/boss_ui_show.h"
 #include "weapons/object_pool.h"
@@ -87,7 +88,7 @@ Routine GameController::RanDomWave() {
   if (IsDecided()) co_return;
   if (type == GameType::Boss || (type == GameType::Campaign && units.levelData->EndsWithBoss())) {
     // The page would close a revive offer.
-    if (!Ship().isDie) UIServer::main->ShowPage("BossUI");
+    if (!Ship().isDie) UIServer::main->ShowPage(kBossPage);
     co_await AnnounceBoss();
     // A boss battle has no waves to count, so its banner names the boss as it comes in.
     if (type == GameType::Boss) gameUI->ShowWave(0, 0);
@@ -99,13 +100,13 @@ Routine GameController::RanDomWave() {
 
 // A pause that falls between two waves must not pass for the end of the battle.
 Routine GameController::WhilePaused() const {
-  while (state_ == GameState::IsPause) co_await NextFrame();
+  while (State() == GameState::IsPause) co_await NextFrame();
 }
 
 Routine GameController::JudgeLastWave() {
   const BaseUnitData& ship = Ship().Data;
   // Once a revive has been offered, the player's answer decides.
-  while (reviveOffered_ && ship.CurrentHP <= 0 && !IsDecided()) co_await NextFrame();
+  while (outcome_.AwaitsRevive(ship.CurrentHP <= 0)) co_await NextFrame();
   if (IsDecided()) co_return;
 
   if (ship.CurrentHP >= 1) co_return SetState(GameState::Win);

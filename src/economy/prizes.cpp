@@ -1,8 +1,10 @@
 #include "economy/prizes.h"
 
 #include "data/records/player_data.h"
+#include "data/saves/data_controller.h"
 #include "data/saves/gem_deposit.h"
 #include "data/shared/common.h"
+#include "data/state/notifications.h"
 #include "screens/hub/main_ui_controller.h"
 
 namespace ember {
@@ -16,18 +18,41 @@ bool IsGrantable(const RewardInfo& prize) {
   return true;
 }
 
-void GrantPrize(const RewardInfo& prize) {
-  GemDeposit::Get().gems = 0;
+GemPayment& GemPayment::operator=(GemPayment&& other) noexcept {
+  if (this != &other) {
+    GiveBack();
+    gems_ = std::exchange(other.gems_, 0);
+  }
+  return *this;
+}
+
+GemPayment::GemPayment(int gems) : gems_(gems) { GemDeposit::Get().gems_ += gems; }
+
+void GemPayment::Settle() { GemDeposit::Get().gems_ -= std::exchange(gems_, 0); }
+
+void GemPayment::GiveBack() {
+  if (gems_ == 0) return;
+  const int gems = gems_;
+  Settle();
+  // The saved record has kept them all along, so there is nothing to write.
+  if (!DataController::Instance) return;
+  AddClamped(DataController::Instance->Player.TotalDiamond, gems);
+  kSetPlayerInfoUI.Post();
+}
+
+GemPayment TakeGems(int gems) {
+  GemPayment payment(gems);
+  Common::Reward({.id = RewardKind::Gems, .number = -gems}, false);
+  return payment;
+}
+
+void GrantPrize(const RewardInfo& prize, GemPayment payment) {
+  payment.Settle();
   if (IsEquipment(prize)) {
     Common::RandomEquip(prize);
   } else {
     Common::Reward(prize, false);
   }
-}
-
-void TakeGems(int gems) {
-  GemDeposit::Get().gems += gems;
-  Common::Reward({.id = RewardKind::Gems, .number = -gems}, false);
 }
 
 std::string AmountCaption(const RewardInfo& prize) {

@@ -10,6 +10,7 @@
 #include "economy/quest_counters.h"
 #include "hangar/fleet.h"
 #include "hangar/upgrade_character.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -98,7 +99,7 @@ void EvolutionCharacterPopup::OnButtonEvolution() {
   }
 
   evolving_ = true;
-  UIServer::main->ShowCurrentPage("UpgradeShip");
+  UIServer::main->ShowCurrentPage(kUpgradeShipPage);
   upgradeShip->ShowUp("", false, false);
   upgradeShip->ShowCharging();
   ShowOnly(lsAvataChar, ShipSelected);

@@ -36,7 +36,9 @@ class UpgradeShipUI : public SimplePopup {
 
 class EvolutionCharacterPopup : public SimplePopup {
  public:
-  int ShipSelected = 0;  // An index, which the ship panel sets.
+  // The ship that the popup works on, an index: the last one chosen in the ship panel, the first
+  // until then.
+  int ShipSelected = 0;
 
   Ref<EvolutionItem> currentEvo, affterEvo;
   Ref<Text> pieceTxt, pieceMaxTxt;
@@ -44,6 +46,10 @@ class EvolutionCharacterPopup : public SimplePopup {
   Ref<UpgradeCharacter> upgrade;
   Ref<UpgradeShipUI> upgradeShip;
   std::array<Ref<Skeleton>, kShipCount> lsAvataChar;  // In that dialog.
+
+  // The ship panel's evolve control works only while it shows the popup's ship, so that what
+  // evolves is what the player sees.
+  bool WorksOn(int ship) const { return ship == ShipSelected; }
 
   void Start() override;
   void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;

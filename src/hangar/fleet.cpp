@@ -30,6 +30,8 @@ CharacterClass NextClass(CharacterClass shipClass) {
   return static_cast<CharacterClass>(static_cast<int>(shipClass) + 1);
 }
 
+int& ShipLevel(int ship) { return DataController::Instance->Player.PlayerAircraftLevels[ship]; }
+
 std::string ShipName(int ship) {
   return Global::Instance->currentLanguage.Text(fmt::format("character{}_name", ship + 1));
 }

@@ -18,6 +18,8 @@ int PiecesToEvolve(CharacterClass shipClass);
 // The last class stays as it is.
 CharacterClass NextClass(CharacterClass shipClass);
 
+// 0 while the player does not own it.
+int& ShipLevel(int ship);
 std::string ShipName(int ship);
 // The ship's numbers at its present level and class.
 BaseCharacterData ShipRecord(int ship);

@@ -15,9 +15,6 @@ inline constexpr int kNoEntry = -1;
 // Tints what is not unlocked yet.
 inline constexpr Color kLockedShade = Color::Hex(0x7384b8);
 
-// What an upgrade is paid with: gold for a ship and pieces for a drone, or gems for either.
-enum class PayWith { Gems, Earnings };
-
 // How an entry stands under the two-tap rule. Its caption says what the next tap will do.
 enum class Mark {
   None,

@@ -1,12 +1,14 @@
-// The ship panel. One tap shows a ship and a second chooses it. Here ships are unlocked, bought,
-// raised in level and taken on a trial flight; the choice is committed when the popup closes.
+// The ship panel. One tap shows a ship and a second chooses it (the rule is ShipChoice). Here ships
+// are unlocked, bought, raised in level and taken on a trial flight; the choice is committed when
+// the popup closes. What the panel shows is in upgrade_character.cpp, what its controls change in
+// ship_orders.cpp.
 #pragma once
 
 #include <array>
 
 #include "data/records/character_data.h"
 #include "engine/motion/skeleton.h"
-#include "hangar/hangar_view.h"
+#include "hangar/ship_rules.h"
 #include "screens/controls/ui_button_simple.h"
 
 namespace ember {
@@ -47,8 +49,8 @@ class UpgradeCharacter : public Component {
   void RefreshSkins();
   void OnClickSelectedShip(int IDShip);
   // A tap on the large picture counts as one on its entry.
-  void OnClickShownShip() { OnClickSelectedShip(indexOfBtn); }
-  void OnClickUpgrade(PayWith payment);
+  void OnClickShownShip() { OnClickSelectedShip(choice_.indexOfBtn); }
+  void OnClickUpgrade(ShipCurrency payment);
   void OnClickButtonBuy();
   void OnButtonYes();
   void OnButtonTry();
@@ -62,17 +64,15 @@ class UpgradeCharacter : public Component {
   void SetDataForCharacter(int numList);
   void CheckLevelMaxOfClass(CharacterClass shipClass);
   void CheckSpriteCharacter(int ship) { ShowOnly(lsAvataChar, ship); }
-  void CheckShipSelected(int index);
+  void CheckShipSelected();
   void ShowEvolution(int ship);
   void ShowOffer(int ship);
-  void ShowHint(int ship);
+  void ShowHint(int ship, const ShipOffer& offer);
   bool CanEvolveShown() const;
 
-  int ShipSelected = 1;         // The number of the chosen ship.
-  int LevelMax = 0;             // Of the ship shown.
-  int dem = 0;                  // Taps on the highlighted ship.
-  int indexOfBtn = kNoEntry;    // Highlighted.
-  int indexOfClick = kNoEntry;  // Chosen.
+  ShipChoice choice_;
+  int ShipSelected = 1;  // The number of the chosen ship.
+  int LevelMax = 0;      // Of the ship shown.
 };
 
 }  // namespace ember

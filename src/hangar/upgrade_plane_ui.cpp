@@ -17,9 +17,23 @@ constexpr int kTopLevel = 30;
 constexpr int kPiecesPerLevel = 10;
 constexpr float kShortestInterval = 0.1f;
 
-// The laser's attack has no title, and the healer's two lines speak of repairs.
-constexpr int kSteadyLaser = 4;
-constexpr int kHealer = 6;
+// The titles of a drone's two lines of numbers.
+struct StatTitles {
+  bool attackTitled = true;
+  std::string_view attack = "ATK : ";
+  std::string_view interval = "ASP : ";
+};
+
+// By kind. The Ray's attack goes untitled, and the Mender's two lines speak of repairs.
+constexpr std::array<StatTitles, UpgradePlaneUI::kListedCount> kStatTitles = {{
+    {},                                                       // Gatling
+    {},                                                       // Scatter
+    {},                                                       // Marksman
+    {},                                                       // Tesla
+    {.attackTitled = false},                                  // Ray
+    {},                                                       // Crescent
+    {.attack = "HP Regen : ", .interval = "Regen Speed : "},  // Mender
+}};
 
 constexpr UpgradeTally drone_upgrade_count{setting::kDroneUpgradeCount, kDroneCount,
                                            "update_ally_ev", "ally"};
@@ -46,8 +60,8 @@ int KindIn(int slot) {
   return kind >= 0 && kind < UpgradePlaneUI::kListedCount ? kind : kNoEntry;
 }
 
-int PriceOfLevel(int level, PayWith payment) {
-  return std::min(level, kTopLevel) * (payment == PayWith::Gems ? 1 : kPiecesPerLevel);
+int PriceOfLevel(int level, DroneCurrency payment) {
+  return std::min(level, kTopLevel) * (payment == DroneCurrency::Gems ? 1 : kPiecesPerLevel);
 }
 
 }  // namespace
@@ -126,9 +140,10 @@ void UpgradePlaneUI::ShowStats(int kind) {
   const int level = LevelOf(kind);
   const float interval = std::max(row.base_asp - row.asp_lv_up * level, kShortestInterval);
 
-  atkTitleTxt->object->SetActive(kind != kSteadyLaser);
-  atkTitleTxt->text = kind == kHealer ? "HP Regen : " : "ATK : ";
-  aspTitleTxt->text = kind == kHealer ? "Regen Speed : " : "ASP : ";
+  const StatTitles& titles = kStatTitles[kind];
+  atkTitleTxt->object->SetActive(titles.attackTitled);
+  atkTitleTxt->text = titles.attack;
+  aspTitleTxt->text = titles.interval;
   atkTxt->text = FloatText(AttackAt(kind, level));
   AspTxt->text = FloatText(interval);
   ShowStat(*atkBar, AttackAt(kind, level), AttackAt(kind, kTopLevel));
@@ -139,8 +154,8 @@ void UpgradePlaneUI::ShowPrices(int kind) {
   const bool fitted = kind == choice_.indexOfClick;
   btnGold->object->SetActive(fitted);
   btnGem->object->SetActive(fitted);
-  piecePriceTxt->text = std::to_string(PriceOfLevel(LevelOf(kind), PayWith::Earnings));
-  gemPriceTxt->text = std::to_string(PriceOfLevel(LevelOf(kind), PayWith::Gems));
+  piecePriceTxt->text = std::to_string(PriceOfLevel(LevelOf(kind), DroneCurrency::Pieces));
+  gemPriceTxt->text = std::to_string(PriceOfLevel(LevelOf(kind), DroneCurrency::Gems));
 
   hintTxt->object->SetActive(!fitted);
   if (LevelOf(kind) <= 0) {
@@ -168,13 +183,13 @@ void UpgradePlaneUI::ShowInfoOfDrone() {
   infoObj->SetActive(!isShowInfo);
 }
 
-void UpgradePlaneUI::UpgradeDroneBuuton(PayWith payment) {
+void UpgradePlaneUI::UpgradeDroneBuuton(DroneCurrency payment) {
   const int kind = choice_.indexOfClick;
   if (kind == kNoEntry || !IsEarned(kind)) return;
   PlaySound(&UISfxController::Sfx_Button);
   if (LevelOf(kind) >= kTopLevel) return ShowRefusal("Your drone is max level ! ");
 
-  const bool withGems = payment == PayWith::Gems;
+  const bool withGems = payment == DroneCurrency::Gems;
   const int price = PriceOfLevel(LevelOf(kind), payment);
   int& purse = withGems ? Player().TotalDiamond : Player().DronePiece;
   if (purse < price) {

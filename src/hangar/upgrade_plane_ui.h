@@ -10,6 +10,9 @@
 
 namespace ember {
 
+// What a drone's level is paid with.
+enum class DroneCurrency { Pieces, Gems };
+
 class UpgradePlaneUI : public Component {
  public:
   // The eighth drone is not on offer.
@@ -39,7 +42,7 @@ class UpgradePlaneUI : public Component {
   void SetUp();
   void OnClickSelectedShip(int IDShip);
   void ShowInfoOfDrone();
-  void UpgradeDroneBuuton(PayWith payment);
+  void UpgradeDroneBuuton(DroneCurrency payment);
   // The popup closes, and takes the entries with it.
   void OnButtonSelected();
 

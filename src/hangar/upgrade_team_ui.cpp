@@ -9,6 +9,7 @@
 #include "hangar/equipmetn_controller.h"
 #include "hangar/fleet.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -115,7 +116,7 @@ void UpgradeTeamUI::OnClickEquip(int index) {
 }
 
 void UpgradeTeamUI::OpenPopup(UpgradeState state) {
-  UIServer::main->ShowPage("UpgradePopup");
+  UIServer::main->ShowPage(kUpgradePage);
   upgradePopup->SetState(state);
   upgradePopup->ShowUp("", true, false);
 }

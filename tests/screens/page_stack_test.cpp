@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/dialogs/reward_popup.h"
+#include "screens/pages/page_names.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -151,6 +152,22 @@ TEST_F(PageStack, TheRewardDialogShowsOnlyThePicturesThatAreNamed) {
   EXPECT_FALSE(dialog.khung_item->object->ActiveSelf());
   EXPECT_EQ(dialog.avatar_item->sprite, GetSprite("Gem"));
   PLAY("wait 0.5\n see 250 gems\n absent OK\n tap No\n expect page == default");
+}
+
+// A menu whose lucky box page has lost its dialog: the back key finds nothing to close there.
+class MenuWithoutItsDialog : public GameTest {
+ protected:
+  MenuWithoutItsDialog() {
+    Engine::Get().Catalog().AddScene(
+        "MainScene", [](Object& scene) { AddPage(AddPageServer(scene), kGachaPage); });
+    World::Get().LoadScene("MainScene");
+    driver.Step();
+  }
+};
+
+TEST_F(MenuWithoutItsDialog, LeavesThePageOpen) {
+  UIServer::main->ShowPage(kGachaPage);
+  PLAY("wait 0.5\n key Escape\n wait 0.5\n expect page == Gacha");
 }
 
 }  // namespace

@@ -1,8 +1,67 @@
 #include "weapons/beams/beam_burn.h"
+#include "weapons/beams/laser_firing.h"
 #include "weapons/firing_range.h"
 
 namespace ember {
 namespace {
+
+TEST(LaserFiring, AStartUnderWayOutlastsAStopButNotAPuttingOut) {
+  enum Event { Order, Begin, Ignite, Light, Stop, PutOut };
+  using enum LaserFiring::Start;
+  const struct {
+    std::vector<Event> events;
+    LaserFiring::Start stage;
+    bool burning;
+    int starts;  // That began.
+  } cases[] = {
+      {{Order}, Due, false, 0},
+      {{Order, Begin, Begin}, UnderWay, false, 1},
+      {{Begin}, None, false, 0},
+      // While the order stands, a new start is due as each one ends.
+      {{Order, Begin, Ignite}, Due, true, 1},
+      {{Order, Begin, Ignite, Begin, Order}, UnderWay, true, 2},
+      {{Order, Stop, Begin}, None, false, 0},
+      // The pulses: stopped while it starts, it comes on all the same, and stays on.
+      {{Order, Begin, Stop, Begin}, Lapsing, false, 1},
+      {{Order, Begin, Stop, Ignite, Begin}, None, true, 1},
+      {{Order, Begin, Stop, Order}, UnderWay, false, 1},
+      {{Order, Begin, Stop, PutOut}, None, false, 1},
+      {{Order, Begin, Ignite, PutOut}, None, false, 1},
+      {{Light}, None, true, 0},
+      {{Light, Stop}, None, false, 0},
+  };
+  int row = 0;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(++row);
+    LaserFiring firing;
+    int starts = 0;
+    for (const Event event : each.events) {
+      switch (event) {
+        case Order:
+          firing.Order();
+          break;
+        case Begin:
+          starts += firing.BeginStart() ? 1 : 0;
+          break;
+        case Ignite:
+          firing.Ignite();
+          break;
+        case Light:
+          firing.Light();
+          break;
+        case Stop:
+          firing.Stop();
+          break;
+        case PutOut:
+          firing.PutOut();
+          break;
+      }
+    }
+    EXPECT_EQ(firing.StartStage(), each.stage);
+    EXPECT_EQ(firing.IsBurning(), each.burning);
+    EXPECT_EQ(starts, each.starts);
+  }
+}
 
 class BeamTest : public FiringRange {
  protected:

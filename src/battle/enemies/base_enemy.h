@@ -1,5 +1,10 @@
 // Every enemy: the units of a wave, the bosses and their guns. It flies a named path, fires the
-// shots that its record lists, takes hits and dies. The flying is in enemy_flight.cpp.
+// shots that its record lists, takes hits and dies. Its parts are in these files:
+//   base_enemy.cpp    set-up, the frame, and the way back to the pool;
+//   enemy_flight.cpp  paths, loops, dives, curves and exits;
+//   enemy_fire.cpp    the shots of its record, and the fire that opens on arrival;
+//   enemy_guns.cpp    the gun parts it carries: a twin-gun unit's, or a diver's;
+//   enemy_hits.cpp    hits, and what a death does.
 #pragma once
 
 #include <functional>
@@ -96,14 +101,17 @@ class BaseEnemy : public Component {
   virtual void OnHit(float damage, bool isBoss);
   virtual void Attack(int index);
 
-  // At zero or below it is a kill, with its score, effect, quest counts and drop.
-  void UpdateHP(float value, bool isBoss);
-  void DealthEffect();
   void SelfDestroyDelay();
-  void StartEnemyFire();
   void SetSkinActive(bool active);
   bool IsInStage() const;
   bool IsAlive() const { return IsActive && Data.CurrentHP > 0; }
+
+  // Firing.
+  void StartEnemyFire();
+
+  // Being hit. At zero or below it is a kill, with its score, effect, quest counts and drop.
+  void UpdateHP(float value, bool isBoss);
+  void DealthEffect();
 
   // Flying. All of it is tweens of the unit's object.
 
@@ -124,17 +132,25 @@ class BaseEnemy : public Component {
   Vec2 CurveMiddle(Vec2 pos) const;
 
  private:
+  // Firing.
   void LoadBulletWays();
   void ReleaseShots();
   static void OpenFire(VlyShotCtrl* gun, float damage);
   void FireOnArrival();
+
+  // The gun parts.
   void ArmTwinGuns();
   Routine StartActionEnemy8();
+  // Each carried gun opens fire with its own damage.
+  void StartGuns();
   void WatchTwinGuns();
+
+  // Being hit.
   void TakeBullet(BaseBullet& bullet);
   void TakeBullet(VlyBullet& bullet);
   void Die();
 
+  // Flying.
   bool PreparePattern();
   void PrepareLoop(bool shifted);
   Tween FlyPath(float delay);
@@ -154,11 +170,13 @@ class BaseEnemy : public Component {
   Routine CoStartMoveFollow();
   void FaceTarget();
 
+  // Flying: the path and the loop, laid out from where the unit stood.
   const PathAsset* path_ = nullptr;
   const PathAsset* loop_ = nullptr;
-  std::function<void()> onCurveEnded_;
   std::vector<Vec2> localWps_;
   std::vector<Vec2> localWpsLoop_;
+  std::function<void()> onCurveEnded_;
+  // Firing.
   std::vector<Ref<Object>> shots_;  // Out of the pool for this life.
 };
 

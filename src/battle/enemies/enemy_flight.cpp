@@ -135,14 +135,14 @@ void BaseEnemy::locot_run() {
       .OnComplete(*this, &BaseEnemy::OnDiveEnded);
 }
 
+// A twin-gun unit opens fire on its own time.
 void BaseEnemy::OnDiveEnded() {
   isMoveY = true;
   if (Data.ID == enemy_id::kTwinGuns) return;
   for (GunBoss* gun : lsBaseEnemy) {
-    if (gun == nullptr) continue;
-    gun->IsActive = true;
-    OpenFire(gun->weapon, gun->Data.Dame);
+    if (gun != nullptr) gun->IsActive = true;
   }
+  StartGuns();
 }
 
 void BaseEnemy::BossRun() {

@@ -92,7 +92,9 @@ class PlayerAircraft : public BaseUnit {
 
   Routine StartDeath();
   void OfferRevive();
-  bool IsOfferOpen() const { return offered_ && !isPressRelife; }
+  bool IsOfferOpen() const;
+  // The offer was answered, or ran out.
+  bool isPressRelife() const;
   Routine TimeRelife();
   void CloseOffer();
   void AcceptRevive();
@@ -104,8 +106,6 @@ class PlayerAircraft : public BaseUnit {
   Ref<Animator> playerAnim_;
   bool isSlideLeft_ = false;
   bool isSlideRight_ = false;
-  bool offered_ = false;       // The revive.
-  bool isPressRelife = false;  // The offer was answered, or ran out.
 };
 
 }  // namespace ember

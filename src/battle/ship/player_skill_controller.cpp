@@ -14,7 +14,12 @@ namespace {
 constexpr float kPatternSpeed = 15;
 constexpr float kPatternAngleGap = 5;
 
-constexpr int kRocketCount = 9;
+// The rain of rockets starts in a ragged row across the field, far enough behind the ship to be off
+// the screen: one rocket on each of these columns, a unit apart but for the gap at 2.5.
+constexpr float kRocketColumns[] = {-4.5f, -3.5f, -2.5f, -1.5f, -0.5f, 0.5f, 1.5f, 3.5f, 4.5f};
+// Each one 11 or 10 units behind, at random: an integer range leaves out the value it ends at.
+constexpr int kRocketRowFirst = -11;
+constexpr int kRocketRowPastLast = -9;
 constexpr float kRocketDamageShare = 0.2f;  // Of the ship's hit points.
 
 constexpr float kBarragePause = 3;
@@ -27,10 +32,8 @@ constexpr float kPowerShotDamage = 4;
 
 constexpr float kPowerShotSlowdown = 2;
 
-// A ragged row across the field, far enough behind the ship to start off the screen.
-Vec2 RocketMuzzle(int index) {
-  const int column = 8 * index / 7;
-  return {static_cast<float>(column) - 4.5f, static_cast<float>(GameRandom().Range(-11, -9))};
+Vec2 RocketMuzzle(float column) {
+  return {column, static_cast<float>(GameRandom().Range(kRocketRowFirst, kRocketRowPastLast))};
 }
 
 }  // namespace
@@ -91,7 +94,9 @@ void PlayerSkillController::FireShots(float damageFactor) {
 void PlayerSkillController::FireRocketRain(float duration) {
   SetSkillInfo(1, player_bullets::kRocket, kPatternSpeed, kPatternAngleGap, Vec2(2));
   playerSkill->MuzzlePositions.clear();
-  for (int i = 0; i < kRocketCount; ++i) playerSkill->MuzzlePositions.push_back(RocketMuzzle(i));
+  for (const float column : kRocketColumns) {
+    playerSkill->MuzzlePositions.push_back(RocketMuzzle(column));
+  }
   playerSkill->TotalBullets = playerSkill->NumSimultaneousBullets = 1;
   playerSkill->BulletDamage = kRocketDamageShare * player->Data.HP;
   FirePattern(duration);

@@ -9,13 +9,13 @@
 #include "engine/core/log.h"
 #include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
 
 namespace ember {
 namespace {
 
-constexpr std::string_view kOfferPage = "Popup";
 constexpr float kDyingTime = 4;
 constexpr float kOfferTime = 6;
 constexpr float kGraceTime = 3;
@@ -55,15 +55,21 @@ void PlayerAircraft::OfferRevive() {
   dialog.ShowUp("Do you want to continue this battle ?", true, false);
   dialog.SetOnButtonYes(*this, &PlayerAircraft::AcceptRevive);
   dialog.SetOnButtonNo(*this, &PlayerAircraft::CloseMessage);
-  offered_ = true;
-  isPressRelife = false;
   RunTimed(TimeRelife());
 }
 
+bool PlayerAircraft::IsOfferOpen() const {
+  return Battle().Outcome().ReviveStage() == BattleOutcome::Revive::OnOffer;
+}
+
+bool PlayerAircraft::isPressRelife() const {
+  return Battle().Outcome().ReviveStage() == BattleOutcome::Revive::Answered;
+}
+
 Routine PlayerAircraft::TimeRelife() {
-  for (float left = kOfferTime; IsOfferOpen(); left -= Time::Delta()) {
+  for (float left = kOfferTime; !isPressRelife(); left -= Time::Delta()) {
     // A duel's opponent can end the battle meanwhile, and so can the death of a boss.
-    if (Battle().IsDecided()) {
+    if (Battle().Outcome().MustWithdrawOffer()) {
       CloseOffer();
     } else if (left < 0) {
       GiveUp();
@@ -75,7 +81,7 @@ Routine PlayerAircraft::TimeRelife() {
 }
 
 void PlayerAircraft::CloseOffer() {
-  isPressRelife = true;
+  Battle().EndReviveOffer();
   Battle().gameUI->messPopup->Hide();
 }
 
@@ -102,7 +108,7 @@ void PlayerAircraft::GiveUp() {
 
 void PlayerAircraft::ReLife() {
   Time::SetScale(1);
-  if (Battle().IsDecided()) return;
+  if (!Battle().Outcome().MayRevive()) return;
   isDie = false;
   Data.CurrentHP = Data.HP * kRevivedHealthShare;
   ShowHealthAtOnce();
@@ -127,7 +133,7 @@ void PlayerAircraft::ReturnUnderShield() {
 }
 
 void PlayerAircraft::ActivePlayer() {
-  if (isDie || Battle().IsDecided()) return;
+  if (isDie || !Battle().Outcome().MayRevive()) return;
   IsActive = true;
   object->layer = layers::kPlayerUnit;
 }

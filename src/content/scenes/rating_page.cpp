@@ -1,6 +1,7 @@
 #include "content/scenes/rating_page.h"
 
 #include "content/widgets/dialog.h"
+#include "screens/pages/page_names.h"
 #include "screens/results/rate_me_popup.h"
 
 namespace ember {
@@ -19,7 +20,7 @@ void AddFiveStars(Object& body) {
 }  // namespace
 
 void AddRatingPage(UIServer& pages) {
-  Dialog dialog(pages, "RatePopup", {.title = "Rate us", .size = {480, 450}});
+  Dialog dialog(pages, kRatePage, {.title = "Rate us", .size = {480, 450}});
   auto& popup = dialog.page.Add<RateMePopup>();
   dialog.Button("No thanks", Accent::Quiet).OnPress(popup, &RateMePopup::NoThanks);
   dialog.Button("Later").OnPress(popup, &RateMePopup::Later);

@@ -2,6 +2,7 @@
 #include "content/scenes/shared_pages.h"
 #include "content/widgets/dialog.h"
 #include "screens/dialogs/setting_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -87,7 +88,7 @@ void AddControlModes(Object& body, SettingPopup& settings) {
 }
 
 LanguagePopup& AddLanguageDialog(UIServer& pages) {
-  Dialog dialog(pages, "LanguagePopup", {.title = "Language", .size = {480, 450}});
+  Dialog dialog(pages, kLanguagePage, {.title = "Language", .size = {480, 450}});
   auto& popup = dialog.page.Add<LanguagePopup>();
   dialog.WireButtons(popup, {.yes = "OK", .no = "", .ok = ""});
 
@@ -121,7 +122,7 @@ void AddLanguageRow(Object& body, SettingPopup& settings, UIServer& pages) {
 }
 
 void AddSettingsDialog(UIServer& pages, bool inBattle) {
-  Dialog dialog(pages, "SettingPopup",
+  Dialog dialog(pages, kSettingPage,
                 {.title = inBattle ? "Paused" : "Settings", .size = {480, 566}});
   auto& settings = dialog.page.Add<SettingPopup>();
   AddSwitches(dialog.body, settings);
@@ -141,7 +142,7 @@ void AddSettingsDialog(UIServer& pages, bool inBattle) {
 
 void AddQuitDialog(UIServer& pages, const std::string& title, const std::string& note,
                    QuitPopup::Answer stay, QuitPopup::Answer leave) {
-  Dialog dialog(pages, "QuitUI", {.title = title, .size = {480, 290}});
+  Dialog dialog(pages, kQuitPage, {.title = title, .size = {480, 290}});
   auto& quit = dialog.page.Add<QuitPopup>();
   quit.txtContent = dialog.Message(note);
   quit.stay = stay;

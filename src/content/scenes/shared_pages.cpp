@@ -4,6 +4,7 @@
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/dialogs/reward_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -21,7 +22,7 @@ void ShareButtons(DialogButtons& frontEnd, const SimplePopup& popup) {
 }
 
 void AddMessageDialog(UIServer& pages) {
-  Dialog dialog(pages, "MessagePopup", {.title = "Notice", .size = {480, 320}});
+  Dialog dialog(pages, kMessagePage, {.title = "Notice", .size = {480, 320}});
   auto& popup = dialog.page.Add<MessageUI>();
   popup.txtContent = dialog.Message("");
   dialog.WireButtons(popup);
@@ -42,7 +43,7 @@ void AddMessageDialog(UIServer& pages) {
 
 void AddRewardDialog(UIServer& pages) {
   constexpr float kItemScale = 1.6f;
-  Dialog dialog(pages, "RewardPopup", {.title = "Confirm", .size = {480, 470}});
+  Dialog dialog(pages, kRewardPage, {.title = "Confirm", .size = {480, 470}});
   auto& popup = dialog.page.Add<RewardPopupUI>();
   dialog.WireButtons(popup);
   popup.txtContent = AddText(dialog.body, "", place::AcrossTop(0, 60), {.size = 23, .bold = false});

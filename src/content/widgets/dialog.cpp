@@ -43,11 +43,12 @@ Text& AddTitle(Object& frame, std::string title) {
 
 }  // namespace
 
-Object& AddPage(UIServer& pages, std::string name, const PageLook& look) {
-  Page& record = pages.pages.emplace_back(Page{name, look.alsoPanels});
-  record.panels.push_back(name);
+Object& AddPage(UIServer& pages, std::string_view name, const PageLook& look) {
+  Page& record = pages.pages.emplace_back(
+      Page{std::string(name), {look.alsoPanels.begin(), look.alsoPanels.end()}});
+  record.panels.emplace_back(name);
 
-  Object& page = AddRect(*pages.object, std::move(name));
+  Object& page = AddRect(*pages.object, std::string(name));
   page.SetActive(false);
   auto& panel = page.Add<CPanel>();
   if (look.motion != PageMotion::None) AddPageClips(panel, look.motion);
@@ -55,8 +56,8 @@ Object& AddPage(UIServer& pages, std::string name, const PageLook& look) {
   return page;
 }
 
-Dialog::Dialog(UIServer& pages, std::string name, const DialogLook& look)
-    : Dialog(AddPage(pages, std::move(name), {.alsoPanels = look.alsoPanels}), look) {}
+Dialog::Dialog(UIServer& pages, std::string_view name, const DialogLook& look)
+    : Dialog(AddPage(pages, name, {.alsoPanels = look.alsoPanels}), look) {}
 
 Dialog::Dialog(Object& existingPage, const DialogLook& look)
     : page(existingPage),

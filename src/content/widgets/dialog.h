@@ -1,6 +1,6 @@
 // Pages of the page stack, and the framed dialog that most of them hold:
 //
-//   Dialog dialog(pages, "QuitUI", {.title = "Leave the battle?"});
+//   Dialog dialog(pages, kQuitPage, {.title = "Leave the battle?"});
 //   auto& popup = dialog.page.Add<QuitPopup>();
 //   popup.txtContent = dialog.Message("");
 //   dialog.Button("Stay", Accent::Primary).OnPress(pages, &UIServer::OnCloseQuit);
@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/widgets/kit.h"
@@ -24,19 +25,19 @@ struct PageLook {
   PageMotion motion = PageMotion::Pop;
   bool shaded = true;  // Darkens all below it, and stops every touch.
   // Other panels that the page shows too, or with a "?" before the name, leaves as they are.
-  std::vector<std::string> alsoPanels;
+  std::vector<std::string_view> alsoPanels;
 };
 
 // A page with a hidden, full-screen panel of the same name, which it returns. The page that was
 // opened last is drawn on top.
-Object& AddPage(UIServer& pages, std::string name, const PageLook& look = {});
+Object& AddPage(UIServer& pages, std::string_view name, const PageLook& look = {});
 
 struct DialogLook {
   std::string title;
   // Of the frame, up to 516 x 900. The body is 48 narrower and 104 lower, and the button row takes
   // another 72 of its height.
   Vec2 size{480, 340};
-  std::vector<std::string> alsoPanels;  // As for a page.
+  std::vector<std::string_view> alsoPanels;  // As for a page.
 };
 
 // The captions of a SimplePopup's buttons. One without a caption is left out.
@@ -49,7 +50,7 @@ struct DialogCaptions {
 class Dialog {
  public:
   // On a new page of that name.
-  Dialog(UIServer& pages, std::string name, const DialogLook& look);
+  Dialog(UIServer& pages, std::string_view name, const DialogLook& look);
   // On a page, or any other full-screen object, that exists already. It brings no shade.
   Dialog(Object& existingPage, const DialogLook& look);
 

@@ -138,7 +138,7 @@ Routine DataController::CountTimeOnline() {
 void DataController::SavePlayer(Durability durability) {
   if (!loaded_) return;
   const int gemsInHand = Player.TotalDiamond;
-  AddClamped(Player.TotalDiamond, GemDeposit::Get().gems);
+  AddClamped(Player.TotalDiamond, GemDeposit::Get().Held());
   WriteSave(InDataFolder(kPlayerFile), Player, durability);
   Player.TotalDiamond = gemsInHand;
 }

@@ -81,7 +81,7 @@ void RewardController::OnClickRewardBtn(int index) {
   }
 
   QuestCounters::CheckAchievement(QuestEvent::BoxOpened, 1);
-  TakeGems(price);
+  payment_ = TakeGems(price);
   owed_ = index == kBox2 ? &*loadedListReward2 : &*loadedListReward1;
   // The page may have been closed between the end of a video and its free box.
   if (!ActiveAndEnabled()) return Pay();
@@ -109,7 +109,7 @@ void RewardController::Pay() {
   const RewardInfo prize = owed_->PrizeFor(NumberRandom ? *NumberRandom : Roll());
   owed_ = nullptr;
   NumberRandom.reset();
-  GrantPrize(prize);
+  GrantPrize(prize, std::move(payment_));
 }
 
 // Pays for the box that is still opening, if there is one, without waiting for its animation.

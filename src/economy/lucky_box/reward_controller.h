@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "economy/lucky_box/gacha_table.h"
+#include "economy/prizes.h"
 #include "economy/reveal/reward_item.h"
 #include "engine/ui/canvas.h"
 #include "screens/dialogs/simple_popup.h"
@@ -61,6 +62,7 @@ class RewardController : public SimplePopup {
   std::optional<ListRewardGacha> loadedListReward1, loadedListReward2;
   // The table of the box that is paid for and has not paid yet, and its roll once it has one.
   const ListRewardGacha* owed_ = nullptr;
+  GemPayment payment_;
   std::optional<int> NumberRandom;
   float giftContentStartX = 0;
   float giftXPos = 0;

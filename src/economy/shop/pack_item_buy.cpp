@@ -1,6 +1,7 @@
 #include "economy/shop/pack_item_buy.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/saves/data_controller.h"
 #include "economy/notices.h"
@@ -35,9 +36,10 @@ void PackItemBuy::BtnBuy_OnClick() {
 int PackItemBuy::Price() const { return static_cast<int>(std::lrint(itemBuy.price)); }
 
 void PackItemBuy::OnButtonYes() {
-  TakeGems(Price());
+  GemPayment payment = TakeGems(Price());
   for (const MissonItemReward& item : lsItemRecv) {
-    GrantPrize(item.ToReward());
+    // The first prize takes the payment, and with it the gems out of the saved record.
+    GrantPrize(item.ToReward(), std::exchange(payment, {}));
     if (HomeUI::Instance) HomeUI::Instance->CheckRewardType(item);
   }
   popup->Hide();

@@ -98,8 +98,7 @@ void ShopController::OnClickBuyGem(int index) {
 void ShopController::Buy(int index) {
   if (!lsShopConfig) return;
   const ShopConfigItem& entry = lsShopConfig->items[index];
-  TakeGems(static_cast<int>(entry.price));
-  GrantPrize(entry.Goods());
+  GrantPrize(entry.Goods(), TakeGems(static_cast<int>(entry.price)));
   RewardPopup& dialog = *RewardPopup::instance;
   dialog.Hide();
   dialog.SetOnButtonYes(dialog, &RewardPopup::Hide);

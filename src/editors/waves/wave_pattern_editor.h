@@ -15,12 +15,13 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/dialogs/simple_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 
 class WavePatternEditor : public Component {
  public:
-  static constexpr std::string_view kDialogPage = "EditorPopup";
+  static constexpr std::string_view kDialogPage = kEditorDialogPage;
   static constexpr std::string_view kUnitFolder = "EnemyUnits";
 
   static inline Ref<WavePatternEditor> Instance;

@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "online/kit/ui_wexan_controller.h"
 #include "screens/dialogs/simple_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 
@@ -20,7 +21,7 @@ struct NewHighScoreMessage;
 
 class Login : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "LoginPopup";
+  static constexpr std::string_view kPage = kLoginPage;
   static inline Ref<Login> Instance;
 
   Ref<Object> sheet;  // All that is seen.

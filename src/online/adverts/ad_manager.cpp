@@ -11,6 +11,7 @@
 #include "engine/storage/settings.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/message_popup.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -212,7 +213,7 @@ void AdManager::ShowInterstitial() {
     StartNextLevel();
   } else if (Global::Instance->adType == AdsTypes::Close_Game) {
     RequestInterstitial(Zorvath_interstital_close_game);
-    UIServer::main->ShowPage("QuitUI");
+    UIServer::main->ShowPage(kQuitPage);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/hub/base_screen_ui.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 
@@ -17,7 +18,7 @@ class PvpPopup : public BaseScreenUI {};
 // The page that covers the menu during a search. Closing it, in any way, leaves the search.
 class ArenaSearchPopup : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "ArenaSearch";
+  static constexpr std::string_view kPage = kArenaSearchPage;
 
   Event<> onLeft;
 

@@ -5,13 +5,14 @@
 
 #include "engine/ui/image.h"
 #include "screens/dialogs/simple_popup.h"
+#include "screens/pages/page_names.h"
 #include "services/protocol/messages.h"
 
 namespace ember {
 
 class LeaderboardPopup : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "LeaderboardPopup";
+  static constexpr std::string_view kPage = kLeaderboardPage;
   static constexpr int kRows = 10;
   static inline Ref<LeaderboardPopup> Instance;
 

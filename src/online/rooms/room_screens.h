@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/hub/base_screen_ui.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 
@@ -23,7 +24,7 @@ class RoomWaitingUI : public BaseScreenUI {
 
 class RoomWaitingToPlayUI : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "RoomWaitingToPlayUI";
+  static constexpr std::string_view kPage = kRoomWaitingPage;
 
   std::vector<Ref<Object>> playerSlots;
   std::vector<Ref<Object>> players;  // In the order in which they appear.
@@ -42,7 +43,7 @@ class RoomWaitingToPlayUI : public SimplePopup {
 
 class CreateRoomUI : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "CreateRoomUI";
+  static constexpr std::string_view kPage = kCreateRoomPage;
 
   int NumPlayers = 0;
   Ref<InputField> inCoinValue;

@@ -3,6 +3,7 @@
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
 #include "engine/core/log.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "weapons/effects/particle_control.h"
 
@@ -12,7 +13,7 @@ namespace {
 void OpenStartPopup(int number) {
   Global::Instance->Type = GameType::Campaign;
   Global::Instance->SetLevel(number);
-  UIServer::main->ShowPage("SelectLevel_Popup");
+  UIServer::main->ShowPage(kSelectLevelPage);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "screens/dialogs/message_popup.h"
 
 #include "data/state/notifications.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
 
-void MessagePopup::ShowPage() { UIServer::main->ShowPage("MessagePopup"); }
+void MessagePopup::ShowPage() { UIServer::main->ShowPage(kMessagePage); }
 
-void MessagePopup::ShowCurrentPage() { UIServer::main->ShowCurrentPage("MessagePopup"); }
+void MessagePopup::ShowCurrentPage() { UIServer::main->ShowCurrentPage(kMessagePage); }
 
 void MessagePopup::ShowUp(const std::string& content, bool isYesNo, bool isStatus) {
   ClearActions();

@@ -2,6 +2,7 @@
 
 #include "data/shared/common.h"
 #include "data/state/notifications.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -14,9 +15,9 @@ void ShowIcon(Image& image, const std::string& name) {
 
 }  // namespace
 
-void RewardPopup::ShowPage() { UIServer::main->ShowPage("RewardPopup"); }
+void RewardPopup::ShowPage() { UIServer::main->ShowPage(kRewardPage); }
 
-void RewardPopup::ShowCurrentPage() { UIServer::main->ShowCurrentPage("RewardPopup"); }
+void RewardPopup::ShowCurrentPage() { UIServer::main->ShowCurrentPage(kRewardPage); }
 
 void RewardPopup::ShowUp(const std::string& content, bool isYesNo, bool isStatus) {
   ClearActions();

@@ -8,13 +8,13 @@
 #include "data/state/global.h"
 #include "data/state/setting_keys.h"
 #include "engine/core/log.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
 namespace {
 
 constexpr size_t kDimmerChild = 1;
-constexpr std::string_view kLanguagePage = "LanguagePopup";
 
 void Click() { PlaySound(&UISfxController::Sfx_Button); }
 

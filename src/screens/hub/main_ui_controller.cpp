@@ -8,10 +8,12 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
+#include "engine/host/device.h"
 #include "engine/motion/tween.h"
 #include "hangar/card_popup.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/dialogs/message_popup.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "services/analytics/analytics.h"
 
@@ -70,6 +72,7 @@ void MainUIController::Start() {
   SetPlayerInfoUI();
   Analytics().SetUserProperty("current_level",
                               std::to_string(DataController::Instance->Data.CurrentLevel));
+  SetVerticalSync(false);
   DataSetting::Instance->PlayBGMusic(Music::Main);
   RunTimed(Begin());
 }
@@ -176,7 +179,7 @@ void MainUIController::OnClickPlayLevel() {
 
 void MainUIController::OnCLickPlayZone(int level) {
   SetLevel(level);
-  UIServer::main->ShowPage("SelectLevel_Popup");
+  UIServer::main->ShowPage(kSelectLevelPage);
 }
 
 void MainUIController::SetLevel(int level) {
@@ -197,17 +200,17 @@ void MainUIController::CheckBlockLevel() {
   }
 }
 
-void MainUIController::OnClickSettingBtn() { OpenPage("SettingPopup"); }
+void MainUIController::OnClickSettingBtn() { OpenPage(kSettingPage); }
 
-void MainUIController::OnDailyReward() { OpenPage("DailyRewardPopup"); }
+void MainUIController::OnDailyReward() { OpenPage(kDailyRewardPage); }
 
-void MainUIController::OnGachaPopup() { OpenPage("Gacha"); }
+void MainUIController::OnGachaPopup() { OpenPage(kGachaPage); }
 
-void MainUIController::OnOnlineReward() { OpenPage("OnlineRewardPopup"); }
+void MainUIController::OnOnlineReward() { OpenPage(kOnlineRewardPage); }
 
 void MainUIController::OnRateMe() {
   Global::Instance->IsInGame = false;
-  UIServer::main->ShowPage("RatePopup");
+  UIServer::main->ShowPage(kRatePage);
   kShowRate.Post();
 }
 

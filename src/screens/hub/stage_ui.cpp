@@ -3,6 +3,7 @@
 #include "data/state/global.h"
 #include "engine/core/log.h"
 #include "engine/motion/tween.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -19,7 +20,7 @@ void StageUI::OnLevelSelect(int /*zone*/, int level, bool /*isBossMode*/) {
   global.Type = GameType::Campaign;
   global.SetLevel(level + 1);
   Log("Level {}", global.Level());
-  UIServer::main->ShowPage("SelectLevel_Popup");
+  UIServer::main->ShowPage(kSelectLevelPage);
 }
 
 }  // namespace ember

@@ -9,6 +9,7 @@
 #include "data/state/global.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/canvas.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
 
@@ -167,7 +168,7 @@ void GameUI::OnUpgradeButton() { Time::SetScale(1); }
 
 void GameUI::OnButtonQuit(bool /*isSetting*/) {
   ReportLevelFinish(FinishAction::Quit);
-  UIServer::main->ShowPage("QuitUI");
+  UIServer::main->ShowPage(kQuitPage);
 }
 
 }  // namespace ember

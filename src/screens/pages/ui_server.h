@@ -1,5 +1,6 @@
 // A scene's stack of pages. A page is a named set of panels, so closing a dialog is always one step
-// back. The server also routes the back key, and carries the controls that pause or leave a battle.
+// back. The server also routes the back key (ui_server_back_key.cpp, by the routes of back_key.h),
+// and carries the controls that pause or leave a battle (ui_server_battle.cpp).
 #pragma once
 
 #include <map>
@@ -8,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "screens/pages/back_key.h"
 #include "screens/pages/c_panel.h"
 
 namespace ember {
@@ -43,6 +46,7 @@ class UIServer : public Component {
   void ShowPreviousPage();
   void HideAll();
 
+  // The back key, routed by the scene and the page (screens/pages/back_key.h).
   void BackBtn();
   void QuitApp();
 
@@ -58,13 +62,18 @@ class UIServer : public Component {
   bool Push(std::string_view name);
   bool Pop();
   void ApplyCurrentPage(std::string_view untouchedPanel = {});
-  void BackInMenu();
-  void BackInBattle();
+  void Follow(BackAction action);
+  void PauseAndAskToQuit();
 
+  // Calls `action` on the dialog of that kind on the current page. A page that holds none is a
+  // fault of the scene: it is logged, and nothing happens.
   template <class Dialog>
-  Dialog& CurrentDialog() const {
-    return *dPanels.find(currentPage)->second->object->GetInChildren<Dialog>();
+  void OnCurrentDialog(void (Dialog::*action)()) const {
+    Object* page = CurrentPanelObject();
+    if (Dialog* dialog = page ? page->GetInChildren<Dialog>() : nullptr) return (dialog->*action)();
+    LogFailure("The page {} has no dialog to close", currentPage);
   }
+  Object* CurrentPanelObject() const;
 
   std::map<std::string, Ref<CPanel>, std::less<>> dPanels;
   std::map<std::string, std::set<std::string>, std::less<>> dPages;

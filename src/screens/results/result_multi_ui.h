@@ -3,12 +3,13 @@
 
 #include "battle/game_state.h"
 #include "screens/dialogs/simple_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 
 class ResultMultiUI : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "ResultMultiUI";
+  static constexpr std::string_view kPage = kResultMultiPage;
 
   Ref<Object> winSprite;
   Ref<Object> loseSprite;

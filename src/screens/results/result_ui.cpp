@@ -1,45 +1,25 @@
 #include "screens/results/result_ui.h"
 
 #include "battle/game_controller.h"
-#include "battle/level_prizes.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
-#include "data/shared/common.h"
 #include "data/state/global.h"
-#include "data/tables/level_data_controller.h"
-#include "economy/quest_counters.h"
 #include "economy/reveal/comon_reward.h"
-#include "economy/reveal/reward_item.h"
-#include "engine/motion/tween.h"
-#include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
 #include "screens/modes/endless_ui_mode.h"
 #include "screens/pages/ui_server.h"
-#include "screens/results/level_finish.h"
 #include "screens/results/rate_me_popup.h"
 
 namespace ember {
 namespace {
 
 constexpr float kStarsDelay = 1;
-constexpr float kStarFallTime = 0.25f;
-constexpr float kStarFallScale = 2.6f;
-constexpr float kScoreDelay = 0.4f;
-constexpr float kScoreTime = 0.4f;
 constexpr float kBossPause = 1;
 constexpr float kWinPause = 2.5f;
-constexpr std::string_view kOfferPage = "Popup";
-
-constexpr size_t kGoldSlot = 0;
-constexpr size_t kDronePiecesSlot = 1;
 
 GameController& Battle() { return *GameController::Instance; }
 
 Text& TextOf(Object& view) { return *view.GetInChildren<Text>(); }
-
-LevelPrizes Prizes() {
-  return {Global::Instance->Level(), Global::Instance->Mode, Battle().isReplay};
-}
 
 void OpenNextLevel() {
   int& highest = DataController::Instance->Data.CurrentLevel;
@@ -92,45 +72,18 @@ void ResultUI::ShowEndlessSummary() {
   ShowButtons({.replay = true});
 }
 
-// The stars and the score.
-
 Routine ResultUI::ShowStar() {
   co_await Seconds(kStarsDelay);
   if (Global::Instance->Type != GameType::Endless) {
-    for (size_t mission = 0; mission < kMissions; ++mission) ShowMission(mission);
-    RunTimed(LandStars());
+    stars_.Show(lsStar);
+    RunTimed(stars_.Land(lsStar, [this] { return IsCovered(); }));
   }
-  TweenValue(*txtScore, 0, score, kScoreTime, [this](int value) {
-    txtScore->text = fmt::format("Score: {}", value);
-  }).Delay(kScoreDelay);
+  stars_.CountScore(score);
 }
 
-void ResultUI::ShowMission(size_t mission) {
-  const bool earned = lsStar[mission];
-  lsMissionStar[mission]->sprite = earned ? StarOn : starOff;
-  Image& bar = *lsMissionImg[mission];
-  bar.sprite = earned ? barOn : barOff;
-  TextOf(*bar.object).color = earned ? kWhite : kBlack;
-}
-
-// The earned stars drop in one by one, whenever nothing covers them. Nothing waits for this.
-Routine ResultUI::LandStars() {
-  for (size_t mission = 0; mission < kMissions; ++mission) {
-    if (lsStar[mission]) lsMissionStar[mission]->object->SetLocalScale(0);
-  }
-  for (size_t mission = 0; mission < kMissions; ++mission) {
-    Object& star = *lsMissionStar[mission]->object;
-    if (!lsStar[mission]) continue;
-    while (IsRevealOpen() || UIServer::main->currentPage != kPage) co_await NextFrame();
-    star.SetLocalScale(kStarFallScale);
-    co_await TweenScale(star, 1, kStarFallTime).Ease(Ease::InCubic).Finished();
-    onStarLanded(mission);
-  }
-}
+bool ResultUI::IsCovered() const { return IsRevealOpen() || UIServer::main->currentPage != kPage; }
 
 bool ResultUI::IsRevealOpen() const { return reveal->bodyObject->ActiveSelf(); }
-
-// The rewards.
 
 Routine ResultUI::CoEndGame() {
   // Taken at once, so that a prompt of this battle never counts for the next.
@@ -144,121 +97,29 @@ Routine ResultUI::CoEndGame() {
     co_return;
   }
 
-  if (isCampaign) ShowCampaignRewards();
+  if (isCampaign) slots_.ShowCampaign(gold);
   if (isBoss) {
-    ShowRewardList(0);
+    slots_.ShowList(0);
     ShowButtons({});
   }
   co_await Seconds(isBoss ? kBossPause : kWinPause);
   if (isCampaign && global.isReward_by_diamond && DataController::isConnect) {
-    co_await OfferDoubleGold(afterRating);
+    // After a rating prompt the offer comes at once. Otherwise it waits for the rewards to be
+    // claimed, though the flag alone would never come if they were claimed before this page
+    // opened.
+    while (!afterRating && !Battle().isClaim && IsRevealOpen()) co_await NextFrame();
+    co_await doubleGold_.Make(gold);
+    gold = doubleGold_.Gold();
+    if (doubleGold_.Paid()) slots_.ShowGold(gold);
   }
   rewardPanel->sprite = rewardSpriteWin;
   ShowButtons({.next = isCampaign && global.Level() != global.MAX_LEVEL});
-}
-
-void ResultUI::ShowCampaignRewards() {
-  ShowSlot(kGoldSlot, "Gold", gold);
-  ShowSlot(kDronePiecesSlot, "drone pieces", Prizes().DronePieces());
-  ShowRewardList(kDronePiecesSlot + 1);
-}
-
-void ResultUI::ShowRewardList(size_t firstSlot) {
-  size_t slot = firstSlot;
-  for (const RewardInfo& reward : GameController::RewardList()) GetReward(reward, slot++);
-}
-
-void ResultUI::GetReward(const RewardInfo& reward, size_t index) {
-  const GameController& battle = Battle();
-  if (index >= rewardItems.size()) return;
-  if (battle.isReplay) return rewardItems[index]->object->SetActive(false);
-
-  if (reward.id == RewardKind::Gems) {
-    ShowSlot(index, "Gem", reward.number);
-  } else if (reward.id == RewardKind::ShipPieces) {
-    Log("{}", reward.name);
-    const bool isScaled = Global::Instance->Type == GameType::Campaign;
-    ShowSlot(index, reward.name, isScaled ? Prizes().ShipPieces(reward.number) : reward.number);
-  } else if (reward.id == RewardKind::Equipment) {
-    const EquipData& piece = battle.equipReward;
-    // An entry grants one piece, whatever its number and the difficulty.
-    ShowSlot(index, fmt::format("{}_{}", battle.equipIndex == 0 ? 'w' : 'a', piece.id), 1);
-    Image& frame = *rewardItems[index]->Manhghep;
-    Common::SetIconImageReward(frame, fmt::format("Class_{}", piece.classEquip), false);
-    frame.object->SetActive(true);
-  }
-}
-
-void ResultUI::ShowSlot(size_t index, const std::string& icon, int amount) {
-  RewardItem& slot = *rewardItems[index];
-  Common::SetIconImageReward(*slot.icon, icon, false);
-  slot.numberTxt->text = std::to_string(amount);
-  slot.object->SetActive(true);
-  rewardRow->SetActive(true);
 }
 
 void ResultUI::ShowButtons(WaysOn ways) {
   btnNext->SetActive(ways.next);
   btnReplay->SetActive(ways.replay);
   Home->SetActive(true);
-}
-
-// Double gold.
-
-Routine ResultUI::OfferDoubleGold(bool afterRating) {
-  // After a rating prompt the offer comes at once. Otherwise it waits for the rewards to be
-  // claimed, though the flag alone would never come if they were claimed before this page opened.
-  while (!afterRating && !Battle().isClaim && IsRevealOpen()) co_await NextFrame();
-
-  Global& global = *Global::Instance;
-  SimplePopup& question = *Battle().gameUI->messPopup;
-  isDoubleGoldOn = true;
-  global.isWatchAdsForGold = false;  // An earlier battle may have been left while it waited.
-  UIServer::main->ShowCurrentPage(kOfferPage);
-  question.ShowUp("Do you want to double gold ?", true, false);
-  question.SetOnButtonYes(*this, &ResultUI::AcceptDoubleGold);
-  question.SetOnButtonNo(*this, &ResultUI::DeclineDoubleGold);
-  co_await TimeRelife();
-  while (global.isWatchAdsForGold) co_await NextFrame();
-
-  if (std::exchange(global.isDoubleGold, 1) != 2) co_return;
-  Common::Reward({.id = RewardKind::Gold, .number = gold}, true);
-  gold *= 2;
-  ShowSlot(kGoldSlot, "Gold", gold);
-}
-
-Routine ResultUI::TimeRelife() {
-  for (float left = GameUI::kOfferTime; isDoubleGoldOn; left -= Time::Delta()) {
-    // The back key only turns the page, which counts as letting the time run out.
-    if (UIServer::main->currentPage != kOfferPage) break;
-    if (left < 0) {
-      Time::SetScale(1);
-      CloseOffer();
-      break;
-    }
-    Battle().gameUI->txtTimeRelife->text = std::to_string(static_cast<int>(left));
-    co_await NextFrame();
-  }
-}
-
-void ResultUI::AcceptDoubleGold() {
-  Global& global = *Global::Instance;
-  global.adType = AdsTypes::DoubleGold;
-  global.isWatchAdsForGold = true;
-  CloseOffer();
-  QuestCounters::CheckMission(QuestEvent::VideoRequested, 1);
-  AdManager::Instance->ShowRewardVideo();
-  ReportLevelFinish(FinishAction::AcceptDoubleGold);
-}
-
-void ResultUI::DeclineDoubleGold() {
-  CloseOffer();
-  ReportLevelFinish(FinishAction::DeclineDoubleGold);
-}
-
-void ResultUI::CloseOffer() {
-  isDoubleGoldOn = false;
-  Battle().gameUI->messPopup->Hide();
 }
 
 }  // namespace ember

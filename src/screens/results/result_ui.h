@@ -1,5 +1,7 @@
 // The result of a battle fought alone: its stars, its score and what it paid, then the offer to
 // double the gold and the ways on. All but that second helping was granted before this opens.
+// The page runs the sequence; its stars and score (mission_stars.h), its reward slots
+// (reward_slots.h) and the offer (double_gold_offer.h) are pieces of their own.
 #pragma once
 
 #include <array>
@@ -9,6 +11,10 @@
 #include "data/records/reward_info.h"
 #include "engine/ui/image.h"
 #include "screens/dialogs/simple_popup.h"
+#include "screens/pages/page_names.h"
+#include "screens/results/double_gold_offer.h"
+#include "screens/results/mission_stars.h"
+#include "screens/results/reward_slots.h"
 
 namespace ember {
 
@@ -17,8 +23,8 @@ class RewardItem;
 
 class ResultUI : public SimplePopup {
  public:
-  static constexpr std::string_view kPage = "ResultUI";
-  static constexpr size_t kMissions = 3;
+  static constexpr std::string_view kPage = kResultPage;
+  static constexpr size_t kMissions = MissionStars::kMissions;
 
   Ref<Object> winSprite;  // Its title is a text below it.
   Ref<Object> loseSprite;
@@ -52,7 +58,9 @@ class ResultUI : public SimplePopup {
   void SetUp(GameState outcome, int tally, int battleGold);
   void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
   // Fills a slot with an entry of the level's or the boss's rewards.
-  void GetReward(const RewardInfo& reward, size_t index);
+  void GetReward(const RewardInfo& reward, size_t index) { slots_.Show(reward, index); }
+  // Whether the double-gold question is open, on the offer page over this one.
+  bool IsDoubleGoldOffered() const { return doubleGold_.isDoubleGoldOn(); }
 
  private:
   // Which buttons stand beside Home.
@@ -63,27 +71,19 @@ class ResultUI : public SimplePopup {
 
   void ShowEndlessSummary();
   Routine ShowStar();
-  void ShowMission(size_t mission);
-  Routine LandStars();
+  bool IsCovered() const;
   bool IsRevealOpen() const;
 
   Routine CoEndGame();
-  void ShowCampaignRewards();
-  void ShowRewardList(size_t firstSlot);
-  void ShowSlot(size_t index, const std::string& icon, int amount);
   void ShowButtons(WaysOn ways);
-
-  Routine OfferDoubleGold(bool afterRating);
-  Routine TimeRelife();
-  void AcceptDoubleGold();
-  void DeclineDoubleGold();
-  void CloseOffer();
 
   GameState state = GameState::Lose;
   int score = 0;
   int gold = 0;
-  std::array<bool, kMissions> lsStar{};
-  bool isDoubleGoldOn = false;  // The question is open.
+  MissionStars::Earned lsStar{};
+  MissionStars stars_{*this};
+  RewardSlots slots_{*this};
+  DoubleGoldOffer doubleGold_{*this};
 };
 
 }  // namespace ember

@@ -59,7 +59,7 @@ void LaserBeam::Awake() {
 }
 
 void LaserBeam::OnDisable() {
-  firing_.Stop();
+  cycle_.Stop();
   isPrePair = false;
   Extinguish();
   RemoveHit();
@@ -67,22 +67,22 @@ void LaserBeam::OnDisable() {
 }
 
 void LaserBeam::StartFire(float timeLife) {
-  firing_.Stop();
+  cycle_.Stop();
   if (timeLife > kCycleAimSeconds) {
-    firing_ = RunTimed(Cycle(timeLife), object);
+    cycle_ = RunTimed(Cycle(timeLife), object);
   } else if (timeLife > 0 && timeLife < kCycleAimSeconds) {
-    firing_ = RunTimed(Pulse(timeLife), object);
+    cycle_ = RunTimed(Pulse(timeLife), object);
   } else {
     timeLaserLife = Time::kFixedDelta;
     SetMelting(true);
-    isStartFire = true;
+    Change(&LaserFiring::Order);
   }
 }
 
 void LaserBeam::StartLaserWithAngle(float angle, float timeLife) {
   object->SetLocalRotation(angle);
-  firing_.Stop();
-  firing_ = RunTimed(SingleBlast(timeLife), object);
+  cycle_.Stop();
+  cycle_ = RunTimed(SingleBlast(timeLife), object);
 }
 
 Routine LaserBeam::Cycle(float timeLife) {
@@ -99,7 +99,7 @@ Routine LaserBeam::Cycle(float timeLife) {
     ShowAsFire(kCycleFireWidth);
     timeLaserLife = Time::kFixedDelta;
     isPrePair = false;
-    isStartFire = true;
+    Change(&LaserFiring::Order);
     co_await Seconds(timeLife);
   }
 }
@@ -107,7 +107,7 @@ Routine LaserBeam::Cycle(float timeLife) {
 Routine LaserBeam::Pulse(float timeLife) {
   while (true) {
     SetMelting(true);
-    isStartFire = true;
+    Change(&LaserFiring::Order);
     co_await Seconds(timeLife);
 
     timeLaserLife = 1;
@@ -126,7 +126,7 @@ Routine LaserBeam::SingleBlast(float timeLife) {
   lineRenderer->gradient = {.colors = kYellow};
   lineRenderer->SetWidth(kBlastFireWidth);
   isPrePair = false;
-  isStartFire = true;
+  Change(&LaserFiring::Order);
   co_await Seconds(timeLife);
   Extinguish();
 }
@@ -139,18 +139,26 @@ void LaserBeam::ShowAsFire(float width) {
 
 void LaserBeam::deactiveLaser() {
   if (animator_) animator_->SetBool(kStartFlag, false);
-  laserOn = isStartFire = false;
+  Change(&LaserFiring::Stop);
   SetMelting(false);
 }
 
-// Also calls off a start that is under way, which would set the beam burning through its rest.
+// A start left under way would set the beam burning through its rest.
 void LaserBeam::Extinguish() {
   deactiveLaser();
   CancelInvoke();
-  canFire_ = true;
+  Change(&LaserFiring::PutOut);
 }
 
-void LaserBeam::enableFiring() { laserOn = canFire_ = true; }
+void LaserBeam::enableFiring() { Change(&LaserFiring::Ignite); }
+
+void LaserBeam::actvieLaser() { Change(&LaserFiring::Light); }
+
+void LaserBeam::Change(void (LaserFiring::*step)()) {
+  (firing_.*step)();
+  isStartFire = firing_.IsOrdered();
+  laserOn = firing_.IsBurning();
+}
 
 void LaserBeam::turnOfLaser() {
   std::vector<Vec2>& points = lineRenderer->points;
@@ -170,12 +178,12 @@ void LaserBeam::SetMelting(bool melting) {
 }
 
 void LaserBeam::LateUpdate() {
-  if (isStartFire && std::exchange(canFire_, false)) {
+  if (firing_.BeginStart()) {
     if (animator_) animator_->SetBool(kStartFlag, true);
     Invoke(&LaserBeam::enableFiring, kStartDelay);
   }
 
-  if (laserOn) {
+  if (firing_.IsBurning()) {
     Cast();
   } else if (isPrePair) {
     Stretch(EndPoint());

@@ -9,6 +9,7 @@
 #include "engine/motion/animator.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "weapons/beams/laser_firing.h"
 
 namespace ember {
 
@@ -47,9 +48,10 @@ class LaserBeam : public Component {
   float dame = 0;
   float timeLaserLife = 0;
 
-  bool isPrePair = false;    // The warning line shows.
-  bool isStartFire = false;  // It is to come on, half a second later.
-  bool laserOn = false;
+  bool isPrePair = false;  // The warning line shows.
+  // Where the firing state below stands, for those who watch the beam. Only Change writes them.
+  bool isStartFire = false;  // It is ordered to fire.
+  bool laserOn = false;      // It burns.
 
   // Above 2: rest, two seconds of aiming and `timeLife` of fire, over and over. Between 0 and 2:
   // pulses of that length. Otherwise on for good. Deactivating the object ends any of them.
@@ -59,9 +61,10 @@ class LaserBeam : public Component {
 
   // A start that is under way still switches the beam on. The pulses rely on it.
   void deactiveLaser();
+  // Ends a start, half a second after it began.
   void enableFiring();
   // These two are for the beam's animation. The second pulls the end back a little on each call.
-  void actvieLaser() { laserOn = true; }
+  void actvieLaser();
   void turnOfLaser();
 
   // Yellow to magenta, at full strength.
@@ -75,7 +78,10 @@ class LaserBeam : public Component {
   Routine Cycle(float timeLife);
   Routine Pulse(float timeLife);
   Routine SingleBlast(float timeLife);
+  // Stops, and calls off a start that is under way.
   void Extinguish();
+  // Takes a step of the firing state, and shows where it stands.
+  void Change(void (LaserFiring::*step)());
   void SetMelting(bool melting);
 
   void Cast();
@@ -90,9 +96,9 @@ class LaserBeam : public Component {
 
   Ref<Animator> animator_;
   Ref<Object> hitParticle_;
-  RoutineHandle firing_;
+  RoutineHandle cycle_;  // Whichever way of firing was started last.
   float currentLerpTime_ = 0;
-  bool canFire_ = true;
+  LaserFiring firing_;
 };
 
 }  // namespace ember

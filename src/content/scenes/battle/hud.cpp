@@ -18,6 +18,7 @@
 #include "screens/hud/digital_clock.h"
 #include "screens/hud/game_ui.h"
 #include "screens/hud/touch_hint.h"
+#include "screens/pages/page_names.h"
 #include "screens/results/result_multi_ui.h"
 #include "screens/results/result_ui.h"
 
@@ -228,7 +229,7 @@ void AddBattleInterface(Object& scene, GameController& controller) {
   controller.gameUI = hud;
 
   // The page of a boss fight shows nothing: its banner is the HUD's, as endless stages need it too.
-  AddPage(pages, "BossUI", {.motion = PageMotion::None, .shaded = false});
+  AddPage(pages, kBossPage, {.motion = PageMotion::None, .shaded = false});
   AddBattleSettingsAndQuit(pages);
   AddOfferPage(pages, hud);
   AddRatingPage(pages);

@@ -11,6 +11,7 @@
 #include "engine/motion/clip.h"
 #include "engine/render/particle_system.h"
 #include "screens/hud/game_ui.h"
+#include "screens/pages/page_names.h"
 #include "screens/results/result_multi_ui.h"
 #include "screens/results/result_ui.h"
 
@@ -56,7 +57,7 @@ Object& AddEmblem(Object& holder, bool won) {
 
 // What both results are made of: an emblem, a card and a row of buttons, one above the other.
 struct ResultFrame {
-  ResultFrame(UIServer& pages, std::string_view name) : page(AddPage(pages, std::string(name))) {
+  ResultFrame(UIServer& pages, std::string_view name) : page(AddPage(pages, name)) {
     Object& column = AddRect(page, "Result", Band(0));
     MakeSnug(column, 12);
     Object& emblems = AddRect(column, "Emblem", Band(204));
@@ -177,7 +178,7 @@ Text& AddTallyRow(Object& card, std::string label, std::string_view icon) {
 }  // namespace
 
 void AddOfferPage(UIServer& pages, GameUI& hud) {
-  Dialog dialog(pages, "Popup", {.title = "Watch a video", .size = {480, 420}});
+  Dialog dialog(pages, kOfferPage, {.title = "Watch a video", .size = {480, 420}});
   auto& popup = dialog.page.Add<SimplePopup>();
   dialog.WireButtons(popup, {.ok = ""});
   AddImage(*popup.btnYes->avatar->object, "icon_video", place::Left(18, Vec2(34), 2));

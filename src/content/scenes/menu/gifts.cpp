@@ -4,6 +4,7 @@
 #include "content/widgets/celebration.h"
 #include "economy/gifts/daily_gift.h"
 #include "economy/gifts/online_gifts.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -37,7 +38,7 @@ void AddDailyGift(MenuScene& menu) {
   holder.dailyNoti = menu.badges.dailyGift;
   holder.activeReward = true;
 
-  Dialog dialog(menu.pages, "DailyRewardPopup", {.title = "Daily Gift", .size = {516, 844}});
+  Dialog dialog(menu.pages, kDailyRewardPage, {.title = "Daily Gift", .size = {516, 844}});
   auto& popup = dialog.page.Add<DailyGiftUI>();
   popup.btnNo = dialog.Close().button;
   popup.RewardDaily = dialog.Button("Claim", {.accent = Accent::Primary, .textSize = 26}, 260)
@@ -78,7 +79,7 @@ void AddOnlineGifts(MenuScene& menu) {
   constexpr int kInFirstRow = 3;
   menu.root.Add<OnlinePopup>();
 
-  Dialog dialog(menu.pages, "OnlineRewardPopup", {.title = "Online Gifts", .size = {516, 600}});
+  Dialog dialog(menu.pages, kOnlineRewardPage, {.title = "Online Gifts", .size = {516, 600}});
   auto& popup = dialog.page.Add<OnlinePopupUI>();
   dialog.Close().OnPress(popup, &OnlinePopupUI::Hide);
   popup.tickSpr = {GetSprite("card_selected"), GetSprite("frame_highlight"), GetSprite("tick")};

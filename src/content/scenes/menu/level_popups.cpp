@@ -6,6 +6,7 @@
 #include "economy/shop/coin_confirm_popup.h"
 #include "screens/campaign/level_info_popup.h"
 #include "screens/campaign/select_level_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -99,7 +100,7 @@ void AddTrialShips(Object& body, LevelInfoPopup& popup) {
 }
 
 CoinConfirmPopup& AddCoinConfirmation(UIServer& pages, const LevelInfoPopup& seller) {
-  Dialog dialog(pages, "CoinConfirmPopup", {.title = "Buy", .size = {480, 360}});
+  Dialog dialog(pages, kCoinConfirmPage, {.title = "Buy", .size = {480, 360}});
   auto& popup = dialog.page.Add<CoinConfirmPopup>();
   dialog.WireButtons(popup);
   dialog.Close().OnPress(popup, &SimplePopup::Hide);
@@ -115,7 +116,7 @@ CoinConfirmPopup& AddCoinConfirmation(UIServer& pages, const LevelInfoPopup& sel
 }  // namespace
 
 void BuildLevelPopup(MenuScene& menu) {
-  Dialog dialog(menu.pages, "SelectLevel_Popup", {.size = {504, 752}});
+  Dialog dialog(menu.pages, kSelectLevelPage, {.size = {504, 752}});
   auto& popup = dialog.page.Add<SelectLevelPopup>();
   popup.LevelTitleTxt = dialog.title;
   dialog.Close().OnPress(menu.hub, &MainUIController::OnClickClosePopupSelectLevel);
@@ -131,7 +132,7 @@ void BuildLevelPopup(MenuScene& menu) {
 }
 
 void BuildLevelInfoPopup(MenuScene& menu) {
-  Dialog dialog(menu.pages, "LevelInfoPopup", {.title = "Supplies", .size = {504, 400}});
+  Dialog dialog(menu.pages, kLevelInfoPage, {.title = "Supplies", .size = {504, 400}});
   auto& popup = dialog.page.Add<LevelInfoPopup>();
   dialog.Close().OnPress(popup, &SimplePopup::Hide);
 

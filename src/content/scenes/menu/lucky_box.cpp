@@ -4,6 +4,7 @@
 #include "content/widgets/celebration.h"
 #include "content/widgets/reward_slot.h"
 #include "economy/lucky_box/reward_controller.h"
+#include "screens/pages/page_names.h"
 #include "weapons/effects/rigvo_anim_controller.h"
 
 namespace ember {
@@ -81,7 +82,8 @@ void AddHolder(Object& page, RewardController& popup) {
 }  // namespace
 
 void BuildLuckyBox(MenuScene& menu) {
-  Dialog dialog(menu.pages, "Gacha", {.title = "Lucky Box", .size = {516, 2 * kOfferHeight + 120}});
+  Dialog dialog(menu.pages, kGachaPage,
+                {.title = "Lucky Box", .size = {516, 2 * kOfferHeight + 120}});
   auto& popup = dialog.page.Add<RewardController>();
   dialog.Close().OnPress(popup, &SimplePopup::Hide);
   popup.speed = kStripSpeed;

@@ -10,6 +10,7 @@
 #include "economy/shop/coin_confirm_popup.h"
 #include "economy/shop/pack_item_buy.h"
 #include "economy/shop/vip.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -49,7 +50,7 @@ void AddPackTile(ShopUI& shop, const PackOffer& offer) {
 }
 
 GiftReceivePopup& AddPackConfirmation(UIServer& pages) {
-  Dialog dialog(pages, "GiftReceivePopup", {.title = "Shop"});
+  Dialog dialog(pages, kGiftReceivePage, {.title = "Shop"});
   auto& popup = dialog.page.Add<GiftReceivePopup>();
   dialog.WireButtons(popup, {.ok = ""});
   popup.txtContent = dialog.Message("");
@@ -58,7 +59,7 @@ GiftReceivePopup& AddPackConfirmation(UIServer& pages) {
 
 void AddTabbedShop(UIServer& pages) {
   constexpr const char* kCaptions[] = {"Diamond", "Gold", "Support", "Pack"};
-  Object& page = AddPage(pages, "TabbedShop", {.motion = PageMotion::Fade});
+  Object& page = AddPage(pages, kTabbedShopPage, {.motion = PageMotion::Fade});
   auto& shop = page.Add<ShopUI>();
   shop.Cover = AddShade(page, theme::kSpace.WithAlpha(0));
   shop.Cover->object->SetActive(false);
@@ -108,7 +109,7 @@ OnlineReward::Tile AddLockedGift(Object& row) {
 }
 
 void AddOlderOnlineGifts(MenuScene& menu) {
-  Dialog dialog(menu.pages, "OnlineReward", {.title = "Online Gifts", .size = {516, 230}});
+  Dialog dialog(menu.pages, kOlderOnlineGiftsPage, {.title = "Online Gifts", .size = {516, 230}});
   // Its start check runs whether or not the page is ever shown.
   auto& popup = menu.root.Add<OnlineReward>();
   dialog.Close().OnPress(popup, &SimplePopup::Hide);
@@ -118,7 +119,7 @@ void AddOlderOnlineGifts(MenuScene& menu) {
 }
 
 void AddOlderCalendar(UIServer& pages) {
-  Dialog dialog(pages, "DailyGiftPopup", {.title = "Calendar", .size = {516, 670}});
+  Dialog dialog(pages, kDailyGiftPage, {.title = "Calendar", .size = {516, 670}});
   auto& popup = dialog.page.Add<DailyGiftPopup>();
   popup.meta = "Stats/MissionPrizes";
   dialog.Close().OnPress(popup, &DailyGiftPopup::OnButtonClose);
@@ -145,7 +146,7 @@ AchievementTaskItem& AddAchievementRow(Object& list) {
 }
 
 void AddOlderAchievements(UIServer& pages) {
-  Dialog dialog(pages, "Achievement", {.title = "Achievements", .size = {516, 780}});
+  Dialog dialog(pages, kAchievementPage, {.title = "Achievements", .size = {516, 780}});
   auto& panel = dialog.page.Add<Achievement>();
   panel.meta = "Stats/AchievementList";
   panel.achievementItemPref = AddAchievementRow;
@@ -159,7 +160,7 @@ void AddOlderAchievements(UIServer& pages) {
 
 void AddCoinReceipt(MenuScene& menu) {
   constexpr int kCoins = 6;
-  Dialog dialog(menu.pages, "CoinReceivePopup", {.title = "Received", .size = {360, 250}});
+  Dialog dialog(menu.pages, kCoinReceivePage, {.title = "Received", .size = {360, 250}});
   auto& popup = dialog.page.Add<CoinReceivePopup>();
   popup.listItem = {GetSprite("Gold"), GetSprite("Diamond"), GetSprite("DronePiece")};
   popup.iconItem = AddImage(dialog.body, "Gold", place::Top(14, {64, 64}));
@@ -180,9 +181,9 @@ void AddCoinReceipt(MenuScene& menu) {
 
 // A dialog that holds nothing but a picture and a sentence.
 template <class Popup>
-Popup& AddPlainDialog(UIServer& pages, std::string name, std::string title, std::string_view icon,
-                      std::string text) {
-  Dialog dialog(pages, std::move(name), {.title = std::move(title), .size = {480, 360}});
+Popup& AddPlainDialog(UIServer& pages, std::string_view name, std::string title,
+                      std::string_view icon, std::string text) {
+  Dialog dialog(pages, name, {.title = std::move(title), .size = {480, 360}});
   auto& popup = dialog.page.Add<Popup>();
   popup.btnYes = dialog.Button("OK", Accent::Primary).button;
   dialog.Close().OnPress(popup, &SimplePopup::Hide);
@@ -200,8 +201,8 @@ void BuildOlderPanels(MenuScene& menu) {
   AddOlderAchievements(menu.pages);
   AddCoinReceipt(menu);
   menu.root.Add<VipController>().vipPopup = AddPlainDialog<VIPPopup>(
-      menu.pages, "VIPPopup", "VIP", "icon_vip", "Every pilot flies first class.");
-  AddPlainDialog<WheelSpinController>(menu.pages, "WheelSpin", "Lucky Wheel", "icon_gift",
+      menu.pages, kVipPage, "VIP", "icon_vip", "Every pilot flies first class.");
+  AddPlainDialog<WheelSpinController>(menu.pages, kWheelSpinPage, "Lucky Wheel", "icon_gift",
                                       "The wheel is at rest.");
 }
 

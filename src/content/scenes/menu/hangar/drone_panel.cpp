@@ -105,8 +105,8 @@ void AddActions(UpgradePlaneUI& panel) {
                                             place::Column(0, 2, theme::kGap), Accent::Primary);
   const PriceButton gems = AddPriceButton(row, "Upgrade with gems", "Level up", "Gem",
                                           place::Column(1, 2, theme::kGap), Accent::Secondary);
-  pieces.widget.OnPress(panel, [&panel] { panel.UpgradeDroneBuuton(PayWith::Earnings); });
-  gems.widget.OnPress(panel, [&panel] { panel.UpgradeDroneBuuton(PayWith::Gems); });
+  pieces.widget.OnPress(panel, [&panel] { panel.UpgradeDroneBuuton(DroneCurrency::Pieces); });
+  gems.widget.OnPress(panel, [&panel] { panel.UpgradeDroneBuuton(DroneCurrency::Gems); });
   panel.btnGold = pieces.widget.button;
   panel.btnGem = gems.widget.button;
   panel.piecePriceTxt = pieces.price;

@@ -4,6 +4,7 @@
 #include "engine/motion/clip.h"
 #include "engine/render/particle_system.h"
 #include "hangar/evolution_character_popup.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -45,8 +46,8 @@ EvolutionItem& AddClassCard(Object& cards, bool next) {
 }
 
 EvolutionCharacterPopup& AddComparison(UIServer& pages) {
-  Dialog dialog(pages, "EvolutionPopup",
-                {.title = "Evolution", .size = {516, 676}, .alsoPanels = {"UpgradePopup"}});
+  Dialog dialog(pages, kEvolutionPage,
+                {.title = "Evolution", .size = {516, 676}, .alsoPanels = {kUpgradePage}});
   auto& popup = dialog.page.Add<EvolutionCharacterPopup>();
   dialog.Close().OnPress(popup, &EvolutionCharacterPopup::Hide);
   dialog.Button("Evolve", {.accent = Accent::Primary, .icon = "icon_evolve"}, 260)
@@ -162,10 +163,9 @@ void AddRevealed(UpgradeShipUI& dialog, EvolutionCharacterPopup& popup) {
 }
 
 UpgradeShipUI& AddTransformation(UIServer& pages, EvolutionCharacterPopup& popup) {
-  Object& page = AddPage(pages, "UpgradeShip",
-                         {.motion = PageMotion::Fade,
-                          .shaded = false,
-                          .alsoPanels = {"UpgradePopup", "EvolutionPopup"}});
+  Object& page = AddPage(
+      pages, kUpgradeShipPage,
+      {.motion = PageMotion::Fade, .shaded = false, .alsoPanels = {kUpgradePage, kEvolutionPage}});
   AddShade(page, theme::kSpace);
   auto& dialog = page.Add<UpgradeShipUI>();
   AddRevealed(dialog, popup);

@@ -5,6 +5,7 @@
 #include "content/scenes/menu/hangar/panels.h"
 #include "content/scenes/menu/hangar/parts.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "screens/pages/page_names.h"
 
 namespace ember {
 namespace {
@@ -100,7 +101,7 @@ Object& AddBay(Object& page) {
 }
 
 void AddPopup(UIServer& pages, UpgradeTeamUI& screen) {
-  Object& page = AddPage(pages, "UpgradePopup", {.motion = PageMotion::Fade, .shaded = false});
+  Object& page = AddPage(pages, kUpgradePage, {.motion = PageMotion::Fade, .shaded = false});
   auto& popup = page.Add<UpgradePopup>();
   Object& bay = AddBay(page);
   const Placement room = place::Fill({.top = kPopupHeaderHeight});

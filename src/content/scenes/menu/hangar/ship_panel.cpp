@@ -84,8 +84,8 @@ void AddActions(UpgradeCharacter& panel) {
                                           place::Column(0, 2, theme::kGap), Accent::Primary);
   const PriceButton gems = AddPriceButton(*panel.btnPanel1, "Upgrade with gems", "Level up", "Gem",
                                           place::Column(1, 2, theme::kGap), Accent::Secondary);
-  gold.widget.OnPress(panel, [&panel] { panel.OnClickUpgrade(PayWith::Earnings); });
-  gems.widget.OnPress(panel, [&panel] { panel.OnClickUpgrade(PayWith::Gems); });
+  gold.widget.OnPress(panel, [&panel] { panel.OnClickUpgrade(ShipCurrency::Gold); });
+  gems.widget.OnPress(panel, [&panel] { panel.OnClickUpgrade(ShipCurrency::Gems); });
   panel.btnUpgradeGold = gold.widget.button;
   panel.btnUpgradeGem = gems.widget.button;
   panel.goldPriceTxt = gold.price;
