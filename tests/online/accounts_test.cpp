@@ -5,6 +5,7 @@
 #include "engine/render/sdl_handle.h"
 #include "engine/ui/canvas.h"
 #include "online/accounts/bk_authentication.h"
+#include "online/accounts/sign_in_way.h"
 #include "online/duels/leaderboard_popup.h"
 #include "online/kit/event_manager.h"
 #include "online/kit/utilities.h"
@@ -80,6 +81,29 @@ TEST_F(SignInKit, TakesOnlySoundPicturesOfModestSize) {
   }
   for (const char* bad : {"", "<svg/>", "\xff\xd8\xff\xe0"})
     EXPECT_EQ(SpriteFromPicture(bad), nullptr);
+}
+
+TEST(SignInWay, ASocialWayLapsesWithItsProviderAndWaitsUntilItsLoginIsDone) {
+  using sign_in::Way;
+  struct Case {
+    bool doneLogin, isLoginFacebook, hasProvider;
+    Way way;
+  };
+  const Case cases[] = {
+      {false, false, true, Way::None},  {false, true, true, Way::None},
+      {true, false, false, Way::Guest}, {true, true, true, Way::Social},
+      {true, true, false, Way::None},
+  };
+  for (const auto& [doneLogin, isLoginFacebook, hasProvider, way] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", doneLogin, isLoginFacebook, hasProvider));
+    EXPECT_EQ(sign_in::WayOf(doneLogin, isLoginFacebook, hasProvider), way);
+  }
+
+  for (const bool loggedIn : {false, true}) {
+    EXPECT_TRUE(sign_in::WaitsForThePlayer(Way::None, loggedIn));
+    EXPECT_FALSE(sign_in::WaitsForThePlayer(Way::Guest, loggedIn));
+    EXPECT_EQ(sign_in::WaitsForThePlayer(Way::Social, loggedIn), !loggedIn);
+  }
 }
 
 using Accounts = OnlineTest;

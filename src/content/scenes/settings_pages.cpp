@@ -1,7 +1,6 @@
 // The settings, language and quit dialogs of the menu and the battle.
 #include "content/scenes/shared_pages.h"
 #include "content/widgets/dialog.h"
-#include "data/audio/ui_sfx_controller.h"
 #include "screens/dialogs/setting_popup.h"
 #include "screens/pages/page_names.h"
 
@@ -17,8 +16,6 @@ constexpr float kLanguageTop = kControlCardsTop + kControlCardHeight + 12;
 
 constexpr std::string_view kLanguages[] = {"English",  "Español",   "Deutsch",
                                            "Français", "Português", "Italiano"};
-
-void Click() { PlaySound(&UISfxController::Sfx_Button); }
 
 ButtonWidget AddSettingRow(Object& body, float top, const std::string& caption,
                            std::string_view icon) {
@@ -44,20 +41,20 @@ void AddSwitches(Object& body, SettingPopup& settings) {
     std::string_view icon;
     Ref<Object>& on;
     Ref<Object>& off;
-    void (SettingPopup::*flip)();
+    void (SettingPopup::*press)();
   };
   const Switch switches[] = {
       {"Sound", "icon_sound", settings.btnSoundOn, settings.btnSoundOff,
-       &SettingPopup::OnSounOnOff},
+       &SettingPopup::OnPressSound},
       {"Music", "icon_music", settings.btnMusicOn, settings.btnMusicOff,
-       &SettingPopup::OnMusicOnOff},
+       &SettingPopup::OnPressMusic},
       {"Vibration", "icon_vibrate", settings.btnVibrateOn, settings.btnVibrateOff,
-       &SettingPopup::OnVibateOnOff},
+       &SettingPopup::OnPressVibration},
   };
   float top = 0;
   for (const Switch& each : switches) {
     const ButtonWidget row = AddSettingRow(body, top, each.caption, each.icon);
-    row.OnPress(settings, each.flip).OnPress(settings, Click);
+    row.OnPress(settings, each.press);
     each.on = AddSwitchLook(*row.face.object, true);
     each.off = AddSwitchLook(*row.face.object, false);
     top += kRowStep;
@@ -77,9 +74,8 @@ Object& AddControlMode(Object& cards, SettingPopup& settings, bool isTouchCentre
   AddText(art, name, place::AcrossBottom(8, 28, 8), {.size = 19});
 
   card.button.changeTransform = false;
-  card.OnPress(settings, [&settings, isTouchCentre] { settings.OnClickOn(isTouchCentre); })
-      .OnPress(settings, isTouchCentre ? &SettingPopup::OnTouch : &SettingPopup::OnTouchOFF)
-      .OnPress(settings, Click);
+  card.OnPress(settings,
+               [&settings, isTouchCentre] { settings.OnPressControlMode(isTouchCentre); });
   return card.object;
 }
 
@@ -113,7 +109,7 @@ LanguagePopup& AddLanguageDialog(UIServer& pages) {
 void AddLanguageRow(Object& body, SettingPopup& settings, UIServer& pages) {
   settings.languagePopup = AddLanguageDialog(pages);
   const ButtonWidget row = AddSettingRow(body, kLanguageTop, "Language", "icon_language");
-  row.OnPress(settings, &SettingPopup::OnButtonLanguage).OnPress(settings, Click);
+  row.OnPress(settings, &SettingPopup::OnPressLanguage);
   AddImage(*row.face.object, "icon_next", place::Right(12, Vec2(28)));
   AddText(*row.face.object, "English", place::Right(48, {110, 28}),
           {.size = 18, .color = theme::kCyan, .align = HAlign::Right});
@@ -122,9 +118,7 @@ void AddLanguageRow(Object& body, SettingPopup& settings, UIServer& pages) {
   foldOut.SetActive(false);
   settings.languageContent = foldOut;
   AddButton(foldOut, "Choose...", place::FillWithin(4))
-      .OnPress(settings, &SettingPopup::OnButtonLanguage)
-      .OnPress(settings, &SettingPopup::OnButtonLanguagePopupShow)
-      .OnPress(pages, [&pages] { pages.ShowPage(kLanguagePage); });
+      .OnPress(settings, &SettingPopup::OnPressChooseLanguage);
 }
 
 void AddSettingsDialog(UIServer& pages, bool inBattle) {
@@ -136,12 +130,9 @@ void AddSettingsDialog(UIServer& pages, bool inBattle) {
   // The language row gives way to the battle's buttons.
   if (!inBattle) AddLanguageRow(dialog.body, settings, pages);
 
-  settings.btnClose =
-      dialog.Close().OnPress(settings, Click).OnPress(settings, &SettingPopup::Hide).object;
-  // Hiding first lets the confirmation's Stay lead straight back into the battle.
+  settings.btnClose = dialog.Close().OnPress(settings, &SettingPopup::OnPressClose).object;
   settings.btnQuit = dialog.Button("Quit", {.accent = Accent::Quiet, .icon = "icon_quit"})
-                         .OnPress(settings, &SettingPopup::Hide)
-                         .OnPress(settings, &SettingPopup::OnButtonInGameQuit)
+                         .OnPress(settings, &SettingPopup::OnPressQuit)
                          .object;
   settings.btnResume = dialog.Button("Resume", {.accent = Accent::Primary, .icon = "icon_play"})
                            .OnPress(settings, &SettingPopup::OnButtonInGamePause)
@@ -150,11 +141,14 @@ void AddSettingsDialog(UIServer& pages, bool inBattle) {
 }
 
 void AddQuitDialog(UIServer& pages, const std::string& title, const std::string& note,
-                   void (UIServer::*stay)(), void (UIServer::*leave)()) {
+                   QuitPopup::Answer stay, QuitPopup::Answer leave) {
   Dialog dialog(pages, kQuitPage, {.title = title, .size = {480, 290}});
-  dialog.page.Add<QuitPopup>().txtContent = dialog.Message(note);
-  dialog.Button("Leave", Accent::Quiet).OnPress(pages, Click).OnPress(pages, leave);
-  dialog.Button("Stay", Accent::Primary).OnPress(pages, Click).OnPress(pages, stay);
+  auto& quit = dialog.page.Add<QuitPopup>();
+  quit.txtContent = dialog.Message(note);
+  quit.stay = stay;
+  quit.leave = leave;
+  dialog.Button("Leave", Accent::Quiet).OnPress(quit, &QuitPopup::OnPressLeave);
+  dialog.Button("Stay", Accent::Primary).OnPress(quit, &QuitPopup::OnPressStay);
 }
 
 }  // namespace

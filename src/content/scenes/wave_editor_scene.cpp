@@ -1,5 +1,7 @@
 #include "content/scenes/wave_editor_scene.h"
 
+#include <utility>
+
 #include "battle/field/ui_controller.h"
 #include "content/game.h"
 #include "content/scenes/shared_pages.h"
@@ -167,42 +169,69 @@ void AddPlayfield(Object& scene, Canvas& canvas) {
   playfield.UICamera->SetEnabled(false);
 }
 
+// Hands out the places of a bar's controls from one of its ends, each by its width, so that a new
+// control moves the ones after it. Controls of a group sit close; each group begins further on.
+class ToolRow {
+ public:
+  enum class From { Left, Right };
+
+  explicit ToolRow(From from) : from_(from) {}
+
+  Placement Next(float width, float height = kToolHeight) {
+    const float at = std::exchange(used_, used_ + width + kInGroup);
+    const Vec2 size{width, height};
+    return from_ == From::Left ? place::Left(at, size) : place::Right(at, size);
+  }
+  void NewGroup() { used_ += kBetweenGroups - kInGroup; }
+
+ private:
+  static constexpr float kToolHeight = kControl + 2;
+  static constexpr float kEnd = 16;
+  static constexpr float kInGroup = 6;
+  static constexpr float kBetweenGroups = 16;
+
+  From from_;
+  float used_ = kEnd;
+};
+
 void AddTools(Object& canvas, Editor& editor) {
   Object& bar = AddToolBar(canvas, "Tools", place::AcrossTop(0, kBars.top));
-  const auto at = [](float x, float width) { return place::Left(x, {width, kControl + 2}); };
-  const auto fromRight = [](float x, float width) {
-    return place::Right(x, {width, kControl + 2});
-  };
   const auto look = [](Accent accent, std::string_view icon) {
     return ButtonLook{accent, icon, kButtonText};
   };
+  const Lettering label{.size = 18, .color = theme::kMuted};
 
-  AddText(bar, "Level", at(16, 52), {.size = 18, .color = theme::kMuted});
-  AddIconButton(bar, "Previous level", "icon_minus", at(72, 46))
+  ToolRow row(ToolRow::From::Left);
+  AddText(bar, "Level", row.Next(52), label);
+  AddIconButton(bar, "Previous level", "icon_minus", row.Next(46))
       .OnPress(editor, &Editor::OnLevelMinus);
-  editor.inpLevel = AddInputField(bar, "Level", "", at(122, 76));
-  AddIconButton(bar, "Next level", "icon_plus", at(202, 46)).OnPress(editor, &Editor::OnLevelPlus);
-  AddText(bar, "Wave", at(262, 56), {.size = 18, .color = theme::kMuted});
-  editor.inpWave = AddInputField(bar, "Wave", "", at(322, 76));
-  AddButton(bar, "Load", at(408, 116), look(Accent::Secondary, "icon_quests"))
+  editor.inpLevel = AddInputField(bar, "Level", "", row.Next(76));
+  AddIconButton(bar, "Next level", "icon_plus", row.Next(46)).OnPress(editor, &Editor::OnLevelPlus);
+  row.NewGroup();
+  AddText(bar, "Wave", row.Next(56), label);
+  editor.inpWave = AddInputField(bar, "Wave", "", row.Next(76));
+  row.NewGroup();
+  AddButton(bar, "Load", row.Next(116), look(Accent::Secondary, "icon_quests"))
       .OnPress(editor, &Editor::LoadLevel);
-  AddButton(bar, "Save", at(530, 116), look(Accent::Secondary, "icon_save"))
+  AddButton(bar, "Save", row.Next(116), look(Accent::Secondary, "icon_save"))
       .OnPress(editor, &Editor::SaveLevel);
+  row.NewGroup();
 
   EditorSpawnField& grid = *editor.editorSpawnField;
-  const ButtonWidget mode = AddTile(bar, "Mode", "button_quiet", place::Left(690, {130, 54}));
+  const ButtonWidget mode = AddTile(bar, "Mode", "button_quiet", row.Next(130, 54));
   mode.OnPress(grid, &EditorSpawnField::OnEditToggled);
   grid.editIcon = AddImage(*mode.face.object, "icon_target", place::Left(14, Vec2(32), 2));
   grid.txtEditState = AddText(*mode.face.object, "", place::Fill({48, 0, 10, 4}), {.size = 17});
-  AddButton(bar, "Preview all", at(830, 170), look(Accent::Quiet, "icon_play"))
+  AddButton(bar, "Preview all", row.Next(170), look(Accent::Quiet, "icon_play"))
       .OnPress(editor, &Editor::OnPreviewAll);
-  AddButton(bar, "Stop", at(1006, 116), look(Accent::Quiet, "icon_pause"))
+  AddButton(bar, "Stop", row.Next(116), look(Accent::Quiet, "icon_pause"))
       .OnPress(grid, &EditorSpawnField::ResetMotions);
 
-  AddButton(bar, "Clear grid", fromRight(232, 160), look(Accent::Danger, "icon_trash"))
-      .OnPress(editor, &Editor::ResetTiles);
-  AddButton(bar, "Test flight", fromRight(16, 206), look(Accent::Primary, "icon_hangar"))
+  ToolRow fromRight(ToolRow::From::Right);
+  AddButton(bar, "Test flight", fromRight.Next(206), look(Accent::Primary, "icon_hangar"))
       .OnPress(editor, &Editor::OnTestLevel);
+  AddButton(bar, "Clear grid", fromRight.Next(160), look(Accent::Danger, "icon_trash"))
+      .OnPress(editor, &Editor::ResetTiles);
 }
 
 void AddWavePanel(Object& canvas, Editor& editor) {

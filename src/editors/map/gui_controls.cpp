@@ -100,6 +100,15 @@ void ImmediateGui::Popup(const std::string& name, const Rect& area, const Body& 
   popups_.push_back(area);
 }
 
+void ImmediateGui::Block(const std::string& name, Vec2 size, const Body& body) {
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
+  ImGui::BeginChild(name.c_str(), Im(glm::max(size, Vec2(1))), false, kBareWindow);
+  Scope(name, body);
+  ImGui::EndChild();
+  ImGui::PopStyleVar(2);
+}
+
 void ImmediateGui::Page(const Body& body) {
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
@@ -158,7 +167,8 @@ std::string ImmediateGui::BeginControl(const std::string& title, float width) {
 }
 
 void ImmediateGui::Note(std::string name, const std::string& caption) {
-  if (name == revealed_) {
+  const bool inList = (ImGui::GetCurrentWindow()->Flags & ImGuiWindowFlags_ChildWindow) != 0;
+  if (name == revealed_ && inList) {
     ImGui::SetScrollHereX();
     ImGui::SetScrollHereY();
   }

@@ -65,9 +65,13 @@ class ImmediateGui : public Overlay {
 
   virtual void OnGUI() = 0;
 
-  // Popups come first, and lie over the page, which is the whole screen.
+  // Popups come first, and lie over the page, which is the whole screen. The page never scrolls:
+  // what is laid out below its bottom edge stays out of view.
   void Popup(const std::string& name, const Rect& area, const Body& body);
   void Page(const Body& body);
+  // A block of exactly `size` at the place of the next control; the controls after it follow below.
+  // Its own controls touch, as in a popup.
+  void Block(const std::string& name, Vec2 size, const Body& body);
   void ScrollView(const char* name, Vec2 size, const Body& body);
   // Sets its controls side by side. One that would pass the right edge of its window, or of the
   // column that it is in, begins a new line.

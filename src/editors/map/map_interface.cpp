@@ -25,9 +25,12 @@ constexpr float kControlsShare = 0.615f;
 constexpr float kLargestControlsShare = 0.7f;
 constexpr float kFirstRowLine = 750;
 
-// The lists open beside the first line of a row, so that they leave its buttons in view.
-constexpr float kChoosersLeft = 730;
+// A row's list opens at the top of the controls, and pushes them down while it is open.
 constexpr float kChooserWidth = 100;
+// The game type's list lies over the page, beside its button.
+constexpr float kGameTypeLeft = 80;
+constexpr float kGameTypeWidth = 75;
+constexpr int kGameTypeHeightShare = 8;  // Of the screen's height.
 
 constexpr char kFirstSteps[] =
     "Type a number into Level at the top, then load that map, or add the first wave of a new "
@@ -48,6 +51,11 @@ float ListWidth() { return ControlsWidth() - 2 * ImGui::GetStyle().WindowPadding
 float Whole(float screenHeight) { return screenHeight; }
 float Most(float screenHeight) { return screenHeight - 100; }
 float Quarter(float screenHeight) { return std::floor(screenHeight / 4); }
+
+Rect GameTypeArea() {
+  const float height = std::floor(Screen().y / kGameTypeHeightShare);
+  return {{kGameTypeLeft, 0}, {kGameTypeLeft + kGameTypeWidth, height}};
+}
 
 const std::string& Separator() {
   static const std::string line = fmt::format("{:->72}{:/>23}{:->73}", "", "", "");
@@ -74,11 +82,12 @@ void MapInterface::OnGUI() {
   FrameField(field);
   DrawFieldGuide(field);
 
-  DrawChoosers();
   DrawGameTypeChooser();
   Page([this] {
     DrawFileButtons();
     Column(ControlsWidth() - ImGui::GetStyle().WindowPadding.x, [this] {
+      ImGui::SetCursorPos({ImGui::GetStyle().WindowPadding.x, 0});
+      DrawChoosers();
       DrawLevelTexts();
       DrawRewards();
       DrawWaveButtons();
@@ -88,30 +97,34 @@ void MapInterface::OnGUI() {
   });
 }
 
-std::optional<int> MapInterface::Choose(const std::string& title,
-                                        const std::vector<std::string>& names, const Rect& area) {
-  const Vec2 entry = glm::floor(area.Size() / Vec2(1, names.size()));
+std::optional<int> MapInterface::Choose(const std::vector<std::string>& names, Vec2 size) {
+  const Vec2 entry = glm::floor(size / Vec2(1, names.size()));
   std::optional<int> chosen;
-  Popup(title, area, [&] {
-    for (int value = 0; value < std::ssize(names); ++value) {
-      if (Button(names[value], entry)) chosen = value;
-    }
-  });
+  for (int value = 0; value < std::ssize(names); ++value) {
+    if (Button(names[value], entry)) chosen = value;
+  }
   return chosen;
 }
 
+// Each open list takes the whole height of the screen, whatever its own, so the controls below it
+// are out of view until a name is chosen. It keeps clear of the game type's list.
 void MapInterface::DrawChoosers() {
-  float left = kChoosersLeft;
+  const float screenHeight = Screen().y;
+  const float left =
+      isGameType ? GameTypeArea().max.x + ImGui::GetStyle().ItemSpacing.x : ImGui::GetCursorPosX();
   for (Chooser& chooser : choosers_) {
     if (chooser.wave != editor->currentWave || chooser.row >= editor->count_enemy()) {
       chooser.row = MapEditor::kNone;
     }
     if (chooser.row == MapEditor::kNone) continue;
 
-    const Rect area{{left, 0}, {left + kChooserWidth, chooser.height(Screen().y)}};
-    left += kChooserWidth;
     const std::vector<std::string>& names = (*editor).*chooser.names;
-    if (const std::optional<int> chosen = Choose(chooser.title, names, area)) {
+    std::optional<int> chosen;
+    ImGui::SetCursorPosX(left);
+    Block(chooser.title, {kChooserWidth, screenHeight}, [&] {
+      chosen = Choose(names, {kChooserWidth, chooser.height(screenHeight)});
+    });
+    if (chosen) {
       editor->Rows()[chooser.row].*chooser.value = names[*chosen];
       chooser.row = MapEditor::kNone;
     }
@@ -121,36 +134,53 @@ void MapInterface::DrawChoosers() {
 void MapInterface::DrawGameTypeChooser() {
   if (!isGameType) return;
   const std::vector<std::string>& names = editor->gameType_str;
-  const Rect area{{80, 0}, {155, std::floor(Screen().y / 8)}};
-  if (const std::optional<int> chosen = Choose("Type", names, area)) {
+  const Rect area = GameTypeArea();
+  std::optional<int> chosen;
+  Popup("Type", area, [&] { chosen = Choose(names, area.Size()); });
+  if (chosen) {
     isGameType = false;
     editor->gameType = *chosen;
     editor->str_gameType = names[*chosen];
   }
 }
 
+// Each at its share of the screen's width, along the top, whatever the layout below does.
 void MapInterface::DrawFileButtons() {
+  struct FileButton {
+    const char* caption;
+    float left;  // Of the screen's width.
+    float width;
+    Tone tone;
+    void (*press)(MapEditor&);
+  };
+  static constexpr FileButton kButtons[] = {
+      {"DisableWay", 0.35f, 80, Tone::Plain,
+       [](MapEditor& map) { map.onToggleWaypointsAll(false); }},
+      {"Reset Map", 0.62f, 80, Tone::Danger, [](MapEditor& map) { map.Reset(); }},
+      {"Load Map", 0.75f, 70, Tone::Plain, [](MapEditor& map) { map.LoadMap(); }},
+      {"Save Map", 0.87f, 80, Tone::Primary, [](MapEditor& map) { map.SaveLevel(); }},
+  };
+  constexpr float kLevelLeft = 0.25f;
+  constexpr float kLevelWidth = 50;
+
   const auto at = [](float share) { ImGui::SetCursorPos({std::floor(Screen().x * share), kTop}); };
-  at(0.25f);
-  IntegerField("Level", editor->str_level, 50);
-  at(0.35f);
-  if (Button("DisableWay", Wide(80))) editor->onToggleWaypointsAll(false);
-  at(0.62f);
-  if (Button("Reset Map", Wide(80), Tone::Danger)) editor->Reset();
-  at(0.75f);
-  if (Button("Load Map", Wide(70))) editor->LoadMap();
-  at(0.87f);
-  if (Button("Save Map", Wide(80), Tone::Primary)) editor->SaveLevel();
+  at(kLevelLeft);
+  IntegerField("Level", editor->str_level, kLevelWidth);
+  for (const FileButton& button : kButtons) {
+    at(button.left);
+    if (Button(button.caption, Wide(button.width), button.tone)) button.press(*editor);
+  }
 }
 
 void MapInterface::DrawLevelTexts() {
-  ImGui::SetCursorPos({ImGui::GetStyle().WindowPadding.x, kTop});
+  const float top = ImGui::GetCursorPosY();
+  ImGui::SetCursorPos({ImGui::GetStyle().WindowPadding.x, top + kTop});
   if (ValueButton("Type", editor->str_gameType, Wide(75), isGameType)) {
     isGameType = true;
     editor->gameType = MapEditor::kNone;
   }
 
-  ImGui::SetCursorPosY(kBarHeight + ImGui::GetStyle().WindowPadding.x);
+  ImGui::SetCursorPosY(top + kBarHeight + ImGui::GetStyle().WindowPadding.x);
   Line([this] {
     IntegerField("Boss no.", editor->str_Boss, 70);
     IntegerField("Has boss", editor->str_waveBoss, 80);

@@ -1,5 +1,7 @@
 // The map editor's controls, laid out anew from the document in every frame: the file buttons along
-// the top, the level and its rows on the left, and the field with its paths on the right.
+// the top, the level and its rows on the left, and the field with its paths on the right. The list
+// that names a row's value opens at the top of the controls, and pushes them out of view until a
+// name is chosen.
 #pragma once
 
 #include <array>
@@ -38,8 +40,8 @@ class MapInterface : public ImmediateGui {
 
   void OnGUI() override;
 
-  std::optional<int> Choose(const std::string& title, const std::vector<std::string>& names,
-                            const Rect& area);
+  // A one-column list of names that fills `size`; gives the one clicked.
+  std::optional<int> Choose(const std::vector<std::string>& names, Vec2 size);
   void DrawChoosers();
   void DrawGameTypeChooser();
 

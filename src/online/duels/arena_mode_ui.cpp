@@ -4,6 +4,7 @@
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
 #include "online/accounts/login.h"
+#include "online/accounts/sign_in_way.h"
 #include "online/player_looks.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/pages/ui_server.h"
@@ -70,7 +71,7 @@ void ArenaModeUI::Update() {
 ArenaModeUI::Standing ArenaModeUI::CurrentStanding() {
   if (!Backend().IsAvailable()) return Standing::Offline;
   if (Backend().IsAuthenticated()) return Standing::Ready;
-  return Login::NeedsThePlayer() ? Standing::SignedOut : Standing::SigningIn;
+  return sign_in::WaitsForThePlayer() ? Standing::SignedOut : Standing::SigningIn;
 }
 
 void ArenaModeUI::ShowStanding() {

@@ -4,15 +4,19 @@
 
 #include "data/audio/data_setting.h"
 #include "data/audio/sound_controller.h"
+#include "data/audio/ui_sfx_controller.h"
 #include "data/state/global.h"
 #include "data/state/setting_keys.h"
 #include "engine/core/log.h"
+#include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
 namespace {
 
 constexpr size_t kDimmerChild = 1;
+
+void Click() { PlaySound(&UISfxController::Sfx_Button); }
 
 void ShowPair(Object& on, Object& off, bool isOn) {
   on.SetActive(isOn);
@@ -90,6 +94,37 @@ void SettingPopup::OnButtonInGamePause() {
 }
 
 void SettingPopup::OnButtonInGameQuit() { UIServer::main->OnButtonInGameQuit(); }
+
+void SettingPopup::OnPressSound() { ThenClick(&SettingPopup::OnSounOnOff); }
+void SettingPopup::OnPressMusic() { ThenClick(&SettingPopup::OnMusicOnOff); }
+void SettingPopup::OnPressVibration() { ThenClick(&SettingPopup::OnVibateOnOff); }
+void SettingPopup::OnPressLanguage() { ThenClick(&SettingPopup::OnButtonLanguage); }
+
+void SettingPopup::OnPressControlMode(bool isTouchCentre) {
+  OnClickOn(isTouchCentre);
+  ShowControlMode(isTouchCentre);
+  Click();
+}
+
+void SettingPopup::OnPressChooseLanguage() {
+  OnButtonLanguage();
+  OnButtonLanguagePopupShow();
+  UIServer::main->ShowPage(kLanguagePage);
+}
+
+void SettingPopup::OnPressClose() { SimplePopup::Hide(); }
+
+// This dialog goes first, so that staying leads straight back into the battle.
+void SettingPopup::OnPressQuit() {
+  Hide();
+  OnButtonInGameQuit();
+}
+
+// After the operation, so that the sound that a switch turns off is silent at once.
+void SettingPopup::ThenClick(void (SettingPopup::*operation)()) {
+  (this->*operation)();
+  Click();
+}
 
 void SettingPopup::ShowSwitches() {
   const DataSetting& switches = *DataSetting::Instance;

@@ -41,7 +41,22 @@ class SettingPopup : public SimplePopup {
   void OnButtonInGamePause();
   void OnButtonInGameQuit();
 
+  // One for each control of the dialog: what a press does, its sound included. Resume has
+  // OnButtonInGamePause.
+  void OnPressSound();
+  void OnPressMusic();
+  void OnPressVibration();
+  void OnPressControlMode(bool isTouchCentre);
+  void OnPressLanguage();
+  // Folds the language panel away, and puts the language dialog in this one's place.
+  void OnPressChooseLanguage();
+  // With the button sound, which Hide leaves out.
+  void OnPressClose();
+  // Asks before leaving the battle.
+  void OnPressQuit();
+
  private:
+  void ThenClick(void (SettingPopup::*operation)());
   void ShowSwitches();
   void ShowControlMode(bool isTouchCentre);
 

@@ -20,6 +20,16 @@ void SimplePopup::Hide() {
   UIServer::main->PreviousPage();
 }
 
+void QuitPopup::OnPressStay() {
+  PlaySound(&UISfxController::Sfx_Button);
+  std::invoke(stay, *UIServer::main);
+}
+
+void QuitPopup::OnPressLeave() {
+  PlaySound(&UISfxController::Sfx_Button);
+  std::invoke(leave, *UIServer::main);
+}
+
 void SimplePopup::Arm(UIButtonSimple* button, bool shown) {
   if (button == nullptr) return;
   button->object->SetActive(shown);

@@ -10,6 +10,8 @@
 
 namespace ember {
 
+class UIServer;
+
 class SimplePopup : public Component, public DialogButtons {
  public:
   Ref<Text> txtContent;  // May be absent.
@@ -45,7 +47,16 @@ class GiftReceivePopup : public SimplePopup {
   void AddBtnYes(auto& owner, auto action) { AddOnButtonYes(owner, action); }
 };
 
-// The confirmation before leaving the game or a battle.
-class QuitPopup : public SimplePopup {};
+// The confirmation before leaving the game or a battle, whose answers differ between the two.
+class QuitPopup : public SimplePopup {
+ public:
+  using Answer = void (UIServer::*)();
+  Answer stay = nullptr;
+  Answer leave = nullptr;
+
+  // Each with the button sound.
+  void OnPressStay();
+  void OnPressLeave();
+};
 
 }  // namespace ember

@@ -204,9 +204,13 @@ TEST_F(MapEditorTest, ClipboardsAndChoosersWriteOnlyWhereTheyShould) {
   PLAY("tap Enemy 1 Copy\n tap Add Waves\n tap Add Enemy\n tap Enemy 1 Paste\n tap Enemy 2 Paste");
   PLAY("absent Boss02");
 
-  // A chooser closes when its row goes.
-  PLAY("tap Enemy 2 Loop\n see Loop19\n tap Enemy 2 Xóa\n absent Loop19");
-  PLAY("tap Enemy 1 Bullet\n see Shoot2\n tap Prev Wave\n absent Shoot2");
+  // A chooser pushes the rest out of view until it is answered, and closes when its row goes.
+  PLAY("tap Enemy 2 Loop\n see Loop19\n absent Current Wave");
+  Editor().DeleteRow(1);
+  PLAY("absent Loop19\n see Current Wave");
+  PLAY("tap Enemy 1 Bullet\n see Shoot2");
+  Editor().ShowWave(0);
+  PLAY("absent Shoot2\n see Current Wave: 0");
 
   // A row far down is scrolled to.
   PLAY("tap Add Enemy\n tap Add Enemy\n tap Add Enemy\n tap Enemy 5 Amount\n type 9");
