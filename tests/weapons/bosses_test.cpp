@@ -510,6 +510,22 @@ TEST_F(BossTest, TheGrapplerHuntsAndComesHomeToFireAgain) {
   EXPECT_TRUE(riveter.weapon->Shooting());
 }
 
+// Back at its place in the squad it rests 0.1 s, six frames, before it swoops again.
+TEST_F(BossTest, TheGrapplerRestsAFixedTimeBetweenSwoops) {
+  const Ref<BaseBoss> boss = ArmedBoss(5);
+  const auto atSquad = [&] {
+    return glm::distance(boss->object->LocalPosition(), boss->SquadPos) < 1e-4f;
+  };
+  driver.Wait(0.5f);
+  int frames = 0;
+  for (; frames < 600 && atSquad(); ++frames) driver.Step();
+  for (; frames < 1200 && !atSquad(); ++frames) driver.Step();
+  ASSERT_TRUE(atSquad()) << "it comes back to its place";
+  int resting = 0;
+  for (; resting < 60 && atSquad(); ++resting) driver.Step();
+  EXPECT_EQ(resting, 6);
+}
+
 // A gun is called by the name that its boss gives it, never by a bare number.
 static_assert(std::is_convertible_v<Boss2::Gun, GunPlace>);
 static_assert(!std::is_convertible_v<int, GunPlace>);

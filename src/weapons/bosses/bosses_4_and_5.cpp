@@ -151,7 +151,8 @@ Routine Boss5::Hunt() {
   while (Target) {
     co_await FollowTarget();
     co_await MoveToSquad();
-    co_await Seconds(kNextLungeDelay);
+    // The swoop ended among the tweens of the frame before this one, and the rest runs from then.
+    co_await Seconds(kNextLungeDelay - Time::kFixedDelta);
   }
 }
 
