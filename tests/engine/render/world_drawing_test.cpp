@@ -50,6 +50,39 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
   ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
 }
 
+// Pages that are read again after their files are gone come out clear, and say so.
+TEST_F(DrawingTest, AMenuHoldsOnlyThePagesThatItHasDrawnLately) {
+  constexpr int kIdleFrames = 6;
+  engine->Catalog().AddScene("Menu", [](Object&) {
+    Preload("b");
+    HoldOnlyDrawn(static_cast<float>(kIdleFrames) / Time::kFramesPerSecond);
+    Preload("b");
+  });
+  World::Get().LoadScene("Menu");
+  Step();
+  SpriteRenderer& white = Place<SpriteRenderer>({10, 10}, "white");
+  Screenshot::Take();
+  std::filesystem::remove(home.Path() / "b.page");
+  testing::internal::CaptureStderr();
+  const Screenshot unloaded = Draw([](Painter& painter) {
+    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
+  });
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.page"), std::string::npos);
+  ExpectPixels(unloaded, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
+
+  // Drawn in every frame, page a is kept; left undrawn for long enough, it goes.
+  std::filesystem::remove(home.Path() / "a.page");
+  for (int frame = 0; frame <= kIdleFrames; ++frame) Screenshot::Take();
+  ExpectPixels(Screenshot::Take(), {{{10, 10}, kWhite}});
+  white.SetEnabled(false);
+  for (int frame = 0; frame <= kIdleFrames; ++frame) Screenshot::Take();
+  white.SetEnabled(true);
+  testing::internal::CaptureStderr();
+  const Screenshot released = Screenshot::Take();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("a.page"), std::string::npos);
+  ExpectPixels(released, {{{10, 10}, kBlack}});
+}
+
 TEST_F(DrawingTest, AnUnknownSpriteIsReportedOnce) {
   testing::internal::CaptureStderr();
   for (const char* name : {"nothing", "nothing", ""}) EXPECT_EQ(GetSprite(name), nullptr);
