@@ -34,5 +34,8 @@ void MeasureBossFights();
 // These two need a display.
 bool MeasureEmptyWindow();
 bool MeasureWindowedGame();
+// Level 1 and the heavy battles at 60 frames a second. Each battle's counted span lies between a
+// line "begin NAME" and a line "end NAME".
+bool MeasurePacedBattles();
 
 }  // namespace ember

@@ -8,7 +8,10 @@ int main(int argc, char** argv) try {
   const std::string_view part = argc == 2 ? argv[1] : "";
   if (part == "window") return MeasureWindowedGame() ? 0 : 1;
   if (part == "empty-window") return MeasureEmptyWindow() ? 0 : 1;
-  if (part != "bosses") throw std::runtime_error("usage: game_bench bosses|window|empty-window");
+  if (part == "paced") return MeasurePacedBattles() ? 0 : 1;
+  if (part != "bosses") {
+    throw std::runtime_error("usage: game_bench bosses|window|empty-window|paced");
+  }
   MeasureBossFights();
   return 0;
 } catch (const std::exception& failure) {

@@ -1,5 +1,6 @@
 // The game in a real window, as fast as it will go: every screen of the menu, and then battles.
 
+#include <cstdio>
 #include <fstream>
 #include <numeric>
 
@@ -11,6 +12,7 @@
 #include "engine/render/stage.h"
 #include "game/figures.h"
 #include "pilot/autopilot.h"
+#include "pilot/battles.h"
 #include "pilot/script.h"
 
 namespace ember {
@@ -19,6 +21,10 @@ namespace {
 const WindowOptions kWindow{.size = Vec2(540, 960)};
 constexpr double kMegabyte = 1e6;
 constexpr float kSecondsOfBattle = 12;
+constexpr double kWindowPixels = 540.0 * 960;
+// A paced battle settles before its processor time is counted, for that long.
+constexpr float kSettlingSeconds = 3;
+constexpr float kCountedSeconds = 6;
 
 constexpr std::string_view kScreens[] = {"tap Level 1",
                                          "tap Daily Gift",
@@ -76,9 +82,16 @@ struct Tally {
     report("batches", batches);
     report("loads", loads);
     report("glyphs", glyphs);
+    const auto perFrame = [this](double pixels) {
+      return pixels / kWindowPixels / static_cast<double>(frames.size());
+    };
+    report("windows covered", perFrame(fill.Drawn()));
+    report("windows covered blended", perFrame(fill.blended));
+    report("clears", static_cast<double>(fill.clears) / static_cast<double>(frames.size()));
   }
 
   std::vector<double> frames;  // In milliseconds.
+  PainterFill fill;            // Of all the frames.
   size_t textureBytes = 0;
   int batches = 0;
   int loads = 0;
@@ -116,6 +129,10 @@ class Viewer {
       return;
     }
     tally.frames.push_back(milliseconds);
+    const PainterFill& fill = painter_.Fill();
+    tally.fill.blended += fill.blended;
+    tally.fill.solid += fill.solid;
+    tally.fill.clears += fill.clears;
     tally.batches = std::max(tally.batches, painter_.Batches());
     tally.loads += after.loads - before.loads;
     tally.glyphs += after.glyphsRasterised - before.glyphsRasterised;
@@ -136,6 +153,24 @@ void VisitScreens(pilot::Driver& driver) {
         pilot::Play(driver, fmt::format("{}\n wait 0.5\n hub\n tap Home\n tap Campaign", way));
     if (problem) throw pilot::Failure(fmt::format("{}: {}", way, *problem));
   }
+}
+
+// Says when the processor time of the battle is to be counted, for bench/run to count it.
+void FlyCounted(pilot::Driver& driver, Viewer& viewer, std::string_view name) {
+  int frame = 0;
+  const auto mark = [&] {
+    if (frame == static_cast<int>(kSettlingSeconds * Time::kFramesPerSecond)) {
+      viewer.tally = {};
+      fmt::print("begin {}\n", name);
+      std::fflush(stdout);
+    }
+    ++frame;
+    return false;
+  };
+  pilot::Fly(driver, kSettlingSeconds + kCountedSeconds, mark);
+  fmt::print("end {}\n", name);
+  std::fflush(stdout);
+  std::exchange(viewer.tally, {}).Print(name);
 }
 
 }  // namespace
@@ -187,6 +222,30 @@ bool MeasureWindowedGame() {
   }
   Report("scene change", viewer.slowestSceneChange);
   Report("peak memory", peak);
+  return true;
+}
+
+bool MeasurePacedBattles() {
+  const Display display(kWindow);
+  if (!display) return false;
+  SDL_RenderSetVSync(display.Device(), 0);
+  pilot::Driver driver({});
+  Mixer::Get().OpenSpeakers();
+  Viewer viewer(display, driver);
+  OpenMenu(driver);
+
+  const auto fly = [&](std::string_view name) {
+    driver.SetPaced(true);
+    FlyCounted(driver, viewer, name);
+    driver.SetPaced(false);
+    OpenMenu(driver);
+  };
+  pilot::EnterBattle(driver, GameType::Campaign, 1, GameMode::Easy);
+  fly("level 1");
+  for (int ship = 1; const auto [type, number] : kBattles) {
+    EnterHeavyBattle(driver, type, number, ship++);
+    fly(fmt::format("battle {}", ship - 1));
+  }
   return true;
 }
 

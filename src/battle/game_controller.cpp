@@ -12,6 +12,7 @@
 #include "data/state/global.h"
 #include "data/state/setting_keys.h"
 #include "economy/quest_counters.h"
+#include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
@@ -44,6 +45,7 @@ void CountBossModePlay(GameData& progress) {
 void GameController::Awake() {
   Instance = this;
   DataController::Instance->isConnectInternet();
+  SetVerticalSync(false);
 
   Global& global = *Global::Instance;
   const std::string shipName = fmt::format("Ship0{}", global.ShipSelected);

@@ -66,6 +66,7 @@ Routine GameController::RanDomWave() {
       if (IsDecided()) co_return;
 
       std::vector<BaseEnemyData>& groups = units.lsAllEnemy[currentWave];
+      if (!groups.empty()) Log("boss id: {}", groups.front().ID);
       if (endless && !groups.empty() && groups.front().ID >= enemy_id::kFirstBoss) {
         co_await PlayEndlessBoss(groups.front().ID);
       } else {
@@ -177,6 +178,7 @@ BaseEnemy* GameController::StartBoss(std::string_view bossName) {
     return nullptr;
   }
   units.lsObjInSquad.emplace_back(boss);
+  Log("StartBoss Endless:{}", bossName);
 
   const Glide* glide = std::ranges::find(kGlides, name, &Glide::boss);
   const bool glides = glide != std::end(kGlides);

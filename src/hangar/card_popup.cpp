@@ -121,11 +121,13 @@ void CardPopup::OnButtonResearch(int index) {
   if (!IsUnlocked(index)) return;
   if (cardIndex == index + 1) return ShowNotice("Your teach is researching !!!");
   if (IsResearching()) return ShowNotice("You can teach only one technology in same time !!!");
+  // Counted here and not in BeginResearch: a research picked up again at the next start of the menu
+  // is the same research, and counting it again would report one research as many.
+  skill_upgrade_count.Count(index, CardText(index, "name"));
   BeginResearch(index, ResearchTime(index));
 }
 
 void CardPopup::BeginResearch(int index, float seconds) {
-  skill_upgrade_count.Count(index, CardText(index, "name"));
   cardIndex = index + 1;
   timeStart = Now();
   timeCurrent = seconds;

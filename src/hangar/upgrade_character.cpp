@@ -209,7 +209,7 @@ void UpgradeCharacter::OnClickButtonBuy() {
   RewardPopup& offer = *RewardPopup::instance;
   offer.ShowCurrentPage();
   offer.ShowUp("Do you want to buy this ship ?", true, false);
-  offer.AddAvatar("", ShipRecord(indexOfBtn).Name,
+  offer.AddAvatar("", fmt::format("Character{}", indexOfBtn + 1),
                   fmt::format("{} gems", lsCoinToUnlock[indexOfBtn]));
   // Either answer commits the chosen ship. Yes stays in the panel, to show what was bought.
   offer.SetOnButtonYes(*this, [this] {

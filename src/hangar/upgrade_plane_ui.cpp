@@ -17,9 +17,9 @@ constexpr int kTopLevel = 30;
 constexpr int kPiecesPerLevel = 10;
 constexpr float kShortestInterval = 0.1f;
 
-// The two drones that do not attack.
-constexpr int kBulletBurner = 3;
-constexpr int kHealer = 5;
+// The laser's attack has no title, and the healer's two lines speak of repairs.
+constexpr int kSteadyLaser = 4;
+constexpr int kHealer = 6;
 
 constexpr UpgradeTally drone_upgrade_count{setting::kDroneUpgradeCount, kDroneCount,
                                            "update_ally_ev", "ally"};
@@ -58,6 +58,7 @@ void UpgradePlaneUI::SetUp() {
   const int fitted = KindIn(slot);
   choice_ = {.indexOfClick = fitted, .indexOfPartner = KindIn(1 - slot), .indexOfBtn = fitted};
 
+  for (const Ref<RosterEntry>& entry : lsDrone) entry->object->SetActive(true);
   UnlockEarned();
   OnClickPartnerShip(slot);
   if (isShowInfo) ShowInfoOfDrone();
@@ -125,7 +126,7 @@ void UpgradePlaneUI::ShowStats(int kind) {
   const int level = LevelOf(kind);
   const float interval = std::max(row.base_asp - row.asp_lv_up * level, kShortestInterval);
 
-  atkRow->SetActive(kind != kBulletBurner);
+  atkTitleTxt->object->SetActive(kind != kSteadyLaser);
   atkTitleTxt->text = kind == kHealer ? "HP Regen : " : "ATK : ";
   aspTitleTxt->text = kind == kHealer ? "Regen Speed : " : "ASP : ";
   atkTxt->text = FloatText(AttackAt(kind, level));
@@ -194,6 +195,7 @@ void UpgradePlaneUI::UpgradeDroneBuuton(PayWith payment) {
 
 void UpgradePlaneUI::OnButtonSelected() {
   if (choice_.indexOfClick != kNoEntry) WriteSlot();
+  for (const Ref<RosterEntry>& entry : lsDrone) entry->object->SetActive(false);
 }
 
 }  // namespace ember

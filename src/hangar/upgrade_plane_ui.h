@@ -27,7 +27,6 @@ class UpgradePlaneUI : public Component {
   Ref<Object> infoObj;  // The numbers, or else
   Ref<Text> desTxt;     // the description.
   Ref<Text> atkTitleTxt, atkTxt, aspTitleTxt, AspTxt, hpTxt;
-  Ref<Object> atkRow;
   Ref<Image> atkBar, aspBar;
   Ref<Object> coverDes;  // Over the details of a locked drone.
   Ref<Text> txtDesStar;
@@ -41,7 +40,7 @@ class UpgradePlaneUI : public Component {
   void OnClickSelectedShip(int IDShip);
   void ShowInfoOfDrone();
   void UpgradeDroneBuuton(PayWith payment);
-  // The popup closes.
+  // The popup closes, and takes the entries with it.
   void OnButtonSelected();
 
  private:

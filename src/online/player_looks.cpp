@@ -11,10 +11,18 @@ namespace {
 
 constexpr size_t kLongestName = 128;  // In bytes; the backend allows fewer.
 
+bool Continues(char byte) { return (byte & 0xc0) == 0x80; }
+
 void DropLastCharacter(std::string& text) {
-  const auto continues = [](char byte) { return (byte & 0xc0) == 0x80; };
-  while (text.size() > 1 && continues(text.back())) text.pop_back();
+  while (text.size() > 1 && Continues(text.back())) text.pop_back();
   text.pop_back();
+}
+
+// At most that many bytes, without splitting a character.
+void CutShort(std::string& text, size_t bytes) {
+  if (text.size() <= bytes) return;
+  while (bytes > 0 && Continues(text[bytes])) --bytes;
+  text.resize(bytes);
 }
 
 }  // namespace
@@ -22,7 +30,7 @@ void DropLastCharacter(std::string& text) {
 void ShowPlayerName(Text& label, std::string name) {
   label.style.richText = false;
   label.style.wrap = false;
-  name.resize(std::min(name.size(), kLongestName));
+  CutShort(name, kLongestName);
   std::ranges::replace(name, '\n', ' ');
 
   TextStyle smallest = label.style;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "server/freed_memory.h"
 #include "server/player_session.h"
 #include "services/protocol/stream.h"
 
@@ -24,6 +25,8 @@ using wire::Tcp;
 
 constexpr auto kHandshakeLimit = 10s;
 constexpr auto kAcceptRetry = 100ms;
+// For the last callbacks of the connections that have just closed, which hold their buffers.
+constexpr auto kLetGoTime = 100ms;
 constexpr int kMaxConnectionsPerAddress = 64;
 constexpr unsigned kOk = 200;
 constexpr unsigned kNotFound = 404;
@@ -117,6 +120,7 @@ class Server::Core {
 
   Task<> Attend(wire::Stream stream, asio::ip::address peer) {
     ++connections_[peer];
+    freedMemory_.Opened();
     const auto channel = wire::Channel::Over(stream, wire::kMaxClientMessageBytes);
     try {
       stream.Prepare();
@@ -131,6 +135,12 @@ class Server::Core {
     }
     channel->Close();
     if (--connections_[peer] == 0) connections_.erase(peer);
+    if (freedMemory_.Closed()) Spawn(GiveBackFreedMemorySoon());
+  }
+
+  static Task<> GiveBackFreedMemorySoon() {
+    co_await Sleep(kLetGoTime);
+    GiveBackFreedMemory();
   }
 
   Task<> Route(std::shared_ptr<wire::Channel> channel) {
@@ -158,6 +168,7 @@ class Server::Core {
   Relay relay_;
   Matchmaker matchmaker_;
   std::map<asio::ip::address, int> connections_;
+  FreedMemory freedMemory_;
   std::thread thread_;
 };
 

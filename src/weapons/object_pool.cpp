@@ -98,7 +98,13 @@ int ObjectPool::CountAllPooled() {
   return count;
 }
 
-std::vector<Object*> ObjectPool::GetPooled(Key key, std::vector<Object*> list) {
+std::vector<Object*> ObjectPool::GetPooled(Key key) {
+  std::vector<Object*> list;
+  return GetPooled(key, list);
+}
+
+std::vector<Object*>& ObjectPool::GetPooled(Key key, std::vector<Object*>& list, bool appendList) {
+  if (!appendList) list.clear();
   const Pool* pool = instance().PoolOf(key);
   if (pool == nullptr) return list;
   for (const Member* member = pool->firstWaiting; member != nullptr; member = member->nextWaiting) {
@@ -107,7 +113,13 @@ std::vector<Object*> ObjectPool::GetPooled(Key key, std::vector<Object*> list) {
   return list;
 }
 
-std::vector<Object*> ObjectPool::GetSpawned(Key key, std::vector<Object*> list) {
+std::vector<Object*> ObjectPool::GetSpawned(Key key) {
+  std::vector<Object*> list;
+  return GetSpawned(key, list);
+}
+
+std::vector<Object*>& ObjectPool::GetSpawned(Key key, std::vector<Object*>& list, bool appendList) {
+  if (!appendList) list.clear();
   const Pool* pool = instance().PoolOf(key);
   if (pool == nullptr) return list;
   for (const auto& member : pool->members) {

@@ -69,9 +69,14 @@ class ObjectPool : public Component {
   static int CountPooled(Key key);
   static int CountSpawned(Key key);
   static int CountAllPooled();
-  // Next to be spawned first, and oldest first. Both append to `list`.
-  static std::vector<Object*> GetPooled(Key key, std::vector<Object*> list = {});
-  static std::vector<Object*> GetSpawned(Key key, std::vector<Object*> list = {});
+  // Next to be spawned first, and oldest first. The second forms fill `list`, which they empty
+  // first unless `appendList`, and return it.
+  static std::vector<Object*> GetPooled(Key key);
+  static std::vector<Object*>& GetPooled(Key key, std::vector<Object*>& list,
+                                         bool appendList = false);
+  static std::vector<Object*> GetSpawned(Key key);
+  static std::vector<Object*>& GetSpawned(Key key, std::vector<Object*>& list,
+                                          bool appendList = false);
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/wave_test.h"
+#include "engine/audio/mixer.h"
 #include "engine/physics/collider.h"
 #include "weapons/bosses/gun_boss.h"
 #include "weapons/effects/effect_controller.h"
@@ -90,7 +91,9 @@ TEST_F(EnemyTest, TheBombReachesEveryoneOnScreenAndEachKillPaysOnce) {
   EXPECT_EQ(Units().CheckInStage(0), nullptr);
 }
 
+// Each gun bursts as it falls; the carrier, once both are down, is only taken away.
 TEST_F(EnemyTest, TwinGunsAreTwoKillsInEveryLife) {
+  constexpr std::string_view kCarrierBurst = "DeathImpact8";
   Begin({Wave{{Group(kTwinGuns)}}, Wave{{Group(kTwinGuns)}}});
   KeepOne(Enemy());
   for (const int kills : {2, 4}) {
@@ -100,9 +103,13 @@ TEST_F(EnemyTest, TwinGunsAreTwoKillsInEveryLife) {
     Kill(*guns[0]);
     driver.Wait(1);
     ASSERT_EQ(EnemyCount(), 1u);
+    const int blasts = Mixer::Get().TimesPlayed("Sfx_Explosion1");
+    const int effects = ObjectPool::CountSpawned(kCarrierBurst);
     Kill(*guns[1]);
     driver.Step();
     EXPECT_EQ(EnemyCount(), 0u);
+    EXPECT_EQ(Mixer::Get().TimesPlayed("Sfx_Explosion1") - blasts, 1);
+    EXPECT_EQ(ObjectPool::CountSpawned(kCarrierBurst), effects);
     EXPECT_EQ(Game().EnemyPlayerKill, kills);
     EXPECT_EQ(Game().AllEnemyCount, kills);
   }
@@ -132,7 +139,7 @@ TEST_F(EnemyTest, ADiverWithNoSpeedStillLeavesAndFiresTheWayItFaces) {
   EXPECT_TRUE(driver.WaitFor([] { return EnemyCount() == 0; }, 20));
 }
 
-TEST_F(EnemyTest, TheBlastOfAHitGoesByTheKindButNeverFillsTheScreen) {
+TEST_F(EnemyTest, TheBlastOfAHitGoesByTheKindOrTheBossButNeverFillsTheScreen) {
   Begin({Wave{{Group(kCruiser), Group(kTwinGuns)}}});
   Object& shot = UnitController::Field()->AddChild("Shot", {20, 0});
   shot.tag = "Bullets";
@@ -141,8 +148,13 @@ TEST_F(EnemyTest, TheBlastOfAHitGoesByTheKindButNeverFillsTheScreen) {
   bullet.isFlashMa = true;
   auto& touch = shot.Add<CircleCollider>(0.1f);
 
-  Enemy(0).OnTriggerEnter(touch);
-  EXPECT_FLOAT_EQ(EffectController::Instance->explosion->LocalScale().x, 3);
+  for (const auto& [id, scale] :
+       {std::pair<int, float>{kCruiser, 3.0f}, {kFirstBoss, 3.6f}, {kFirstBoss + 7, 5.7f}}) {
+    SCOPED_TRACE(id);
+    Enemy(0).Data.ID = id;
+    Enemy(0).OnTriggerEnter(touch);
+    EXPECT_FLOAT_EQ(EffectController::Instance->explosion->LocalScale().x, scale);
+  }
   Enemy(1).lsBaseEnemy[0]->OnTriggerEnter(touch);
   EXPECT_LE(EffectController::Instance->explosion->LocalScale().x, 1);
 }

@@ -1,7 +1,11 @@
+#include <algorithm>
+
+#include "battle/field/ui_controller.h"
 #include "battle/wave_test.h"
 #include "data/saves/data_controller.h"
 #include "data/tables/level_data_controller.h"
 #include "engine/core/world.h"
+#include "screens/hud/game_ui.h"
 #include "weapons/bosses/base_boss.h"
 #include "weapons/object_pool.h"
 
@@ -10,6 +14,60 @@ namespace {
 
 using namespace enemy_id;
 using WaveLoopTest = WaveTest;
+
+// From the first frame of the scene: the fly-in, "ready" and the first shot.
+TEST_F(WaveLoopTest, TheOpeningKeepsItsTimetable) {
+  pilot::EnterBattle(driver, GameType::Campaign, 1, GameMode::Easy);
+  const Object& ready = *Game().gameUI->txtReady;
+  struct Moment {
+    float second;
+    float shipY;
+    GameState state;
+    bool ready;
+    bool firing;
+  };
+  constexpr float kEntrance = -12;
+  constexpr float kStation = -4;
+  constexpr Moment kTimetable[] = {
+      {0.95f, kEntrance, GameState::IsPause, false, false},
+      {2.95f, kStation, GameState::IsPause, false, false},
+      {3.05f, kStation, GameState::IsPlaying, true, false},
+      {4.95f, kStation, GameState::IsPlaying, true, false},
+      {5.05f, kStation, GameState::IsPlaying, false, false},
+      {5.45f, kStation, GameState::IsPlaying, false, false},
+      {5.55f, kStation, GameState::IsPlaying, false, true},
+  };
+  float now = 0;
+  for (const Moment& moment : kTimetable) {
+    SCOPED_TRACE(moment.second);
+    driver.Wait(moment.second - now);
+    now = moment.second;
+    EXPECT_NEAR(Ship().Position().y, moment.shipY, 0.01f);
+    EXPECT_EQ(Game().State(), moment.state);
+    EXPECT_EQ(ready.ActiveSelf(), moment.ready);
+    EXPECT_EQ(Ship().IsAttackStarted, moment.firing);
+  }
+}
+
+// It sinks three units, climbs out through the top, and only then is the battle ended as won.
+TEST_F(WaveLoopTest, AWinEndsWhenTheShipHasFlownOut) {
+  Begin({Wave{{Group(kDart)}}});
+  const float station = Ship().Position().y;
+  const float exit = UIController::Playfield().max.y + 2;
+  const int& star = DataController::Instance->Data.EasyStar[0][0];
+  const double wonAt = Time::Now();
+  Game().SetState(GameState::Win);
+  float lowest = station;
+  ASSERT_TRUE(driver.WaitFor(
+      [&] {
+        lowest = std::min(lowest, Ship().Position().y);
+        return star == 1;
+      },
+      5));
+  EXPECT_NEAR(lowest, station - 3, 0.01f);
+  EXPECT_NEAR(Ship().Position().y, exit, 0.01f);
+  EXPECT_NEAR(Time::Now() - wonAt, 3 / 5.0 + (exit - lowest) / 20, 0.05);
+}
 
 TEST_F(WaveLoopTest, SpawnsGroupsInFileAndCountsWhatTheStarAsksFor) {
   EnemyTypes darts = Group(kDart, 3);

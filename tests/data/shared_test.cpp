@@ -74,7 +74,8 @@ TEST_F(Rewards, EachKindGoesToItsStockAndIsAnnounced) {
 
 TEST_F(Rewards, ANameWithoutAUsableNumberChangesNothing) {
   const std::string before = WriteJson(Player());
-  for (const char* name : {"", "Piece", "Piece0", "Piece99999999999"}) {
+  // Digits of another script count as digits, but they are not a number that can be read.
+  for (const char* name : {"", "Piece", "Piece0", "Piece99999999999", "Piece1\u0663"}) {
     Common::Reward({RewardKind::ShipPieces, 1, name}, false);
     Common::RandomEquip({RewardKind::Equipment, 1, name});
   }
@@ -92,6 +93,22 @@ TEST_F(Rewards, RandomEquipmentCoversBothListsAndEveryKind) {
     EXPECT_EQ(owned.back().classEquip, 4);
   }
   ExpectSaved();
+}
+
+TEST(Names, SplitIntoDigitsOfAnyScriptAndTheRest) {
+  const std::array<std::string_view, 3> cases[] = {
+      {"EBox_3", "EBox_", "3"},
+      {"a12", "a", "12"},
+      {"Piece\u0663", "Piece", "\u0663"},                  // Arabic-Indic three
+      {"x\u00b2\u00bd\u216b", "x", "\u00b2\u00bd\u216b"},  // squared, a half, Roman twelve
+      {"\u00c9toile 7", "\u00c9toile ", "7"},
+      {"a\xff"
+       "1\xe2\x82",
+       "a\xff\xe2\x82", "1"},  // stray bytes are kept as they were
+  };
+  for (const auto& [text, letters, digits] : cases) {
+    EXPECT_THAT(Common::SplitNumberAndLetters(text), testing::ElementsAre(letters, digits)) << text;
+  }
 }
 
 using Shared = DataTest;

@@ -3,16 +3,21 @@
 #include "data/saves/save_file.h"
 #include "data/shared/common.h"
 #include "data/shared/main_ui_data.h"
+#include "data/state/global.h"
 #include "data/state/setting_keys.h"
 #include "data/tables/level_data_controller.h"
 #include "economy/economy_test.h"
+#include "economy/gifts/daily_gift.h"
+#include "economy/gifts/online_reward.h"
 #include "economy/lucky_box/reward_controller.h"
 #include "economy/quest_counters.h"
 #include "economy/quests/achievement.h"
 #include "economy/reveal/coin_receive_popup.h"
 #include "economy/reveal/comon_reward.h"
 #include "economy/shop/pack_item_buy.h"
+#include "economy/shop/shop_controller.h"
 #include "screens/pages/ui_server.h"
+#include "support/killed_game.h"
 
 namespace ember {
 namespace {
@@ -43,6 +48,30 @@ TEST_F(EconomyTest, EveryCountOfAFrameIsInTheFileWhenTheFrameEnds) {
   driver.Step();
   EXPECT_EQ(stored(), before + 3);
   EXPECT_EQ(Progress().AchieventMission[0].process, before + 3);
+}
+
+// The counts of a frame are written as it ends, so a game killed between two frames keeps every
+// enemy that has fallen; its first daily quest and its first achievement both count them.
+TEST(KilledGame, KeepsEveryCountOfTheFramesThatEnded) {
+  const TemporaryFolder home;
+  constexpr std::string_view kCounts[] = {"Data.DailyMission.0.process",
+                                          "Data.AchieventMission.0.process"};
+  Process game(PILOT_PROGRAM, {"--home", home.Path(), "-"},
+               fmt::format("battle campaign 1 easy\n fly 25\n set timescale 0\n print {}\n"
+                           "print {}\n print scene\n pace on\n wait 600",
+                           kCounts[0], kCounts[1]));
+  ASSERT_TRUE(game.Await("scene = ")) << game.Output();
+  const std::string printed = game.Output();
+  GameData stored;
+  ASSERT_TRUE(ReadSave(home.Path() / DataController::kProgressFile, stored));
+  const int counted[] = {stored.DailyMission[0].process, stored.AchieventMission[0].process};
+  for (int row = 0; row < 2; ++row) {
+    const size_t at = printed.find(fmt::format("{} = ", kCounts[row]));
+    ASSERT_NE(at, std::string::npos) << printed;
+    const int shown = std::stoi(printed.substr(at + kCounts[row].size() + 3));
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(counted[row], shown) << kCounts[row];
+  }
 }
 
 TEST_F(EconomyTest, AnAchievementEndsWithTheLastStepThatHasBothATargetAndAReward) {
@@ -113,6 +142,61 @@ TEST_F(EconomyTest, TheOnlineBadgeComesOnOnceForEachStep) {
   EXPECT_TRUE(badge.ActiveSelf());
   PLAY("tap Online Gifts\n tap Gift 1\n tap OK");
   EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST_F(EconomyTest, TheFirstStartEverRestartsTheOnlineTimeAndEveryLaterOneEnablesTheDailyGift) {
+  struct Start {
+    std::string storedDate;
+    bool popupSeenSinceTheClaim;
+    bool claimEnabled;
+    bool onlineTimeKept;
+  };
+  const Start cases[] = {{"", false, false, false},
+                         {"5/3/2027", false, true, true},
+                         {"1/1/2020", false, true, true},
+                         {"5/3/2027", true, false, true}};
+  for (const auto& [storedDate, popupSeen, claimEnabled, timeKept] : cases) {
+    SCOPED_TRACE(storedDate + (popupSeen ? ", popup seen" : ""));
+    setting::kDateTime.Set(storedDate);
+    Engine::Get().Settings().Flush();
+    driver.Restart();
+    // The check waits a moment after the menu starts.
+    DailyGiftController& daily = *DailyGiftController::Instance;
+    daily.activeReward = false;
+    daily.isClick = popupSeen;
+    Progress().TimeOnlineInday = 700;
+    const OnlineReward::Tile& tile = OnlineReward::Instance->tiles[0];
+    tile.active->SetActive(true);
+    tile.locked->SetActive(false);
+
+    PLAY("wait 0.2");
+    EXPECT_EQ(daily.activeReward, claimEnabled);
+    EXPECT_EQ(Progress().TimeOnlineInday >= 700, timeKept);
+    // Only the later starts lock the tiles.
+    EXPECT_EQ(tile.locked->ActiveSelf(), !storedDate.empty());
+    EXPECT_EQ(tile.active->ActiveSelf(), storedDate.empty());
+    EXPECT_EQ(setting::kDateTime.Get(), "5/3/2027");
+  }
+}
+
+TEST_F(EconomyTest, TheShopOpensOnTheGroupAskedForAndItsFirstButtonHasALookOfItsOwn) {
+  struct Opening {
+    ShopState asked;
+    std::array<std::string_view, ShopController::kGroupCount> looks;
+  };
+  const Opening cases[] = {{ShopState::Gem, {"tab_lead_selected", "tab", "tab"}},
+                           {ShopState::Gold, {"tab_lead", "tab_selected", "tab"}}};
+  const ShopController& shop = Find<ShopController>();
+  for (const auto& [asked, looks] : cases) {
+    SCOPED_TRACE(static_cast<int>(asked));
+    Global::Instance->shopState = asked;
+    PLAY("tap Shop\n wait 0.5");
+    for (int group = 0; group < ShopController::kGroupCount; ++group) {
+      EXPECT_EQ(shop.lsContent[group].button->sprite, GetSprite(looks[group])) << group;
+      EXPECT_EQ(shop.lsContent[group].page->ActiveSelf(), group == static_cast<int>(asked));
+    }
+    PLAY("tap Home\n wait 0.5");
+  }
 }
 
 TEST_F(EconomyTest, APackTileGrantsItsContentsForItsRoundedPrice) {

@@ -189,8 +189,10 @@ TEST_F(WaveEditor, ARelativePatternIsFlownAsOffsetsInEveryState) {
   EditorUnit& unit = *Grid().GetUnits().front();
   const PathAsset path{.wps = {{0, 0}, {1, -2}}, .pathType = PathType::Linear, .relative = true};
   // A formation entry starts at the first point, (0, -100) on this grid, and adds its tile to that.
-  for (const auto& [state, end] :
-       {std::pair(SquadState::Out, Vec2(175, 75)), {SquadState::In, {125, 75}}}) {
+  // Each preview starts from the tile, wherever the last one left the unit.
+  for (const auto& [state, end] : {std::pair(SquadState::Out, Vec2(175, 75)),
+                                   {SquadState::Out, {175, 75}},
+                                   {SquadState::In, {125, 75}}}) {
     unit.Data.SquadState = state;
     unit.PreviewMove(path);
     PLAY("wait 1.5");

@@ -1,6 +1,12 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "data/state/setting_keys.h"
 #include "engine/storage/clock.h"
 #include "hangar/card_popup.h"
 #include "hangar/hangar_test.h"
+#include "services/analytics/analytics.h"
 
 namespace ember {
 namespace {
@@ -15,6 +21,15 @@ class Cards : public HangarTest {
   void ComeBackAfter(double seconds) {
     driver.Restart(Engine::Get().Clock().Now().AddSeconds(seconds));
     PLAY("wait 0.5\n tap Cards\n wait 0.6");
+  }
+
+  static int ResearchesReported() {
+    int reported = 0;
+    std::ifstream file(Engine::Get().Config().home / AnalyticsClient::kFileName);
+    for (std::string line; std::getline(file, line);) {
+      reported += nlohmann::json::parse(line).value("event", "") == "skill_update_ev";
+    }
+    return reported;
   }
 
   void ExpectHullBonus(float percent) {
@@ -86,6 +101,9 @@ TEST_F(Cards, AResearchIsRecordedAsItStartsAndKeepsThatStart) {
   ComeBackAfter(600);
   PLAY("expect page == default\n expect Player.Tech_Level.3 == 2");
   ExpectHullBonus(25);
+  // Picked up again at the next start of the menu, it is still one research.
+  EXPECT_EQ(setting::kSkillUpgradeCount.Get(), (std::vector{0, 0, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(ResearchesReported(), 1);
 }
 
 TEST(ResearchTimer, RoundsToTheNearestSecond) {

@@ -5,6 +5,7 @@
 #include "hangar/evolution_character_popup.h"
 #include "hangar/fleet.h"
 #include "hangar/hangar_test.h"
+#include "screens/dialogs/reward_popup.h"
 #include "support/killed_game.h"
 
 namespace ember {
@@ -48,10 +49,11 @@ TEST_F(Ships, StarsUnlockAShipAndTheSecondTapChoosesIt) {
 TEST_F(Ships, APurchaseTakesExactlyItsPriceOrNothing) {
   Player().TotalDiamond = 199;
   OpenShips();
-  PLAY(R"(tap Ship 3
-          tap Buy
-          see 200 gems
-          tap Yes
+  PLAY("tap Ship 3\n tap Buy\n see 200 gems");
+  // The ship's own portrait, whatever its class.
+  EXPECT_EQ(World::Get().SceneRoot().GetInChildren<RewardPopupUI>()->avatar_item->sprite,
+            GetSprite("Character3"));
+  PLAY(R"(tap Yes
           see Your gems are not enough !
           tap OK
           expect Player.PlayerAircraftLevels.2 == 0

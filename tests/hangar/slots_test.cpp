@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "hangar/equipmetn_controller.h"
 #include "hangar/hangar_test.h"
+#include "hangar/upgrade_plane_ui.h"
 #include "weapons/drones/drones.h"
 #include "weapons/shots/vly_base_shot.h"
 #include "weapons/shots/vly_shot_ctrl.h"
@@ -109,6 +110,35 @@ TEST_F(Drones, AnEmptySlotOpensWithNothingChosen) {
           expect Player.ListDrone.7 == 0)");
 }
 
+TEST_F(Drones, TheDetailsTitleEachKindsNumbersAndTheEntriesCloseWithThePopup) {
+  struct Titles {
+    int kind;
+    bool attackTitled;
+    std::string attack, speed;
+  };
+  const Titles cases[] = {{0, true, "ATK : ", "ASP : "},
+                          {3, true, "ATK : ", "ASP : "},
+                          {4, false, "ATK : ", "ASP : "},
+                          {5, true, "ATK : ", "ASP : "},
+                          {6, true, "HP Regen : ", "Regen Speed : "}};
+  Progress().TotalStar = 77;
+  OpenHangar();
+  PLAY("tap Left drone");
+  auto& panel = *World::Get().SceneRoot().GetInChildren<UpgradePlaneUI>();
+  for (const auto& [kind, attackTitled, attack, speed] : cases) {
+    SCOPED_TRACE(kind);
+    PLAY(fmt::format("tap Drone {}", kind + 1));
+    EXPECT_EQ(panel.atkTitleTxt->object->ActiveSelf(), attackTitled);
+    EXPECT_TRUE(panel.atkTxt->object->ActiveInHierarchy());
+    EXPECT_EQ(panel.atkTitleTxt->text, attack);
+    EXPECT_EQ(panel.aspTitleTxt->text, speed);
+  }
+
+  PLAY("tap Back");
+  for (const Ref<RosterEntry>& entry : panel.lsDrone) EXPECT_FALSE(entry->object->ActiveSelf());
+  PLAY("tap Right drone\n tap Drone 7\n see Mender");
+}
+
 TEST_F(Equipment, FittedPiecesAddUpInBattleAndTwinSlotsNeverShareOne) {
   const LevelDataController& tables = *LevelDataController::Instance;
   const Equip gun = tables.loadedEquipStats.listEquipW[1];
@@ -180,12 +210,17 @@ TEST_F(Equipment, TheEquipModePicksAPieceWithoutFittingIt) {
   EXPECT_TRUE(panel.fillObj->ActiveSelf());
   EXPECT_EQ(panel.fillBar->fillAmount, 0);
 
+  // The piece picked in the mode is marked, the fitted one is not, and the slot stays as it is.
+  const auto caption = [&panel](std::string_view piece) {
+    return panel.content->Find(piece)->Get<RosterEntry>()->descTxt->text;
+  };
   PLAY("tap Piece 2\n tap Piece 2\n expect Player.EquipUsed.0 == 0");
+  EXPECT_EQ(caption("Piece 2"), "In use");
+  EXPECT_NE(caption("Piece 1"), "In use");
   panel.OnButtonBackOrSell();
   EXPECT_FALSE(panel.fillObj->ActiveSelf());
-  panel.OnButtonEquip();
-  EXPECT_EQ(panel.fillBar->fillAmount, 0);
-  panel.OnButtonBackOrSell();
+  EXPECT_EQ(caption("Piece 1"), "In use");
+  EXPECT_NE(caption("Piece 2"), "In use");
   PLAY("tap Back\n expect Player.EquipUsed.0 == 0");
 }
 

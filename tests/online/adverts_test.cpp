@@ -2,6 +2,9 @@
 #include "data/state/global.h"
 #include "engine/host/device.h"
 #include "online/adverts/ad_manager.h"
+#include "screens/pages/ui_server.h"
+#include "services/adverts/ad_client.h"
+#include "support/battle_end_test.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -105,6 +108,37 @@ TEST_F(AdvertsTest, AMissingVideoWithoutAPurposeOpensNoEmptyDialog) {
   PLAY("set Global.adType None");
   Manager().AdsNotReady();
   PLAY("expect page == default");
+}
+
+// In battle, with no video to be had.
+class AdvertsInBattleTest : public BattleEndTest {
+ protected:
+  void SetUp() override {
+    Adverts().available = false;
+    Adverts().rewardedVideo.Show();  // The one loaded at the start is used up.
+    PLAY("wait 6");
+  }
+};
+
+TEST_F(AdvertsInBattleTest, AReviveWithNoVideoIsExplainedAndTheBattleLost) {
+  Enter("campaign 1 easy");
+  DataController::isConnect = true;
+  PlayerAircraft& ship = *UnitController::Instance->SamplePlayer;
+  ship.OnHit(ship.Data.HP, nullptr);
+  PLAY("until page == Popup 5\n tap Yes\n wait 0.4\n absent Ads is not ready!!!");
+  PLAY("wait 0.2\n see Ads is not ready!!!\n expect state != Lose\n tap OK");
+  PLAY("expect state == Lose\n expect Global.isRelife == true\n until page == ResultUI 1");
+  PLAY("see DEFEAT");
+}
+
+TEST_F(AdvertsInBattleTest, DoubleGoldWithNoVideoLeavesTheResultPageInCharge) {
+  Enter("campaign 1 easy");
+  Win();
+  PLAY("wait 1\n tap OK\n until page == Popup 5\n tap Yes\n wait 1");
+  PLAY("see Ads is not ready!!!\n tap OK\n expect Global.isWatchAdsForGold == false");
+  // The back key is the result page's again, and no notice comes back.
+  PLAY("wait 0.5\n expect page == ResultUI\n key Escape\n absent Ads is not ready!!!");
+  PLAY("until scene == MainScene 2");
 }
 
 }  // namespace

@@ -67,9 +67,12 @@ TEST_F(Duel, MirrorsHealthAndSavesTheCupsAsTheyMove) {
   PLAY("wait 4\n see <b>Ada\n lint");
   EXPECT_EQ(heard.Take(), "1");
   PlayerAircraft& ship = *UnitController::Instance->SamplePlayer;
-  for (int hit = 0; hit < 1024; ++hit) ship.UpdateHP(-ship.Data.HP / 2048);
+  // Each hit of a frame is told, in the order taken.
+  for (int hit = 0; hit < 4; ++hit) ship.UpdateHP(-ship.Data.HP / 8);
   driver.Step();
-  EXPECT_NEAR(std::stof(heard.Take()), 0.5, 0.01);
+  for (const float left : {0.875f, 0.75f, 0.625f, 0.5f}) {
+    EXPECT_NEAR(std::stof(heard.Take()), left, 0.01);
+  }
 
   SendHealth(PacketData().SetFloat(1, 0.25f), 0.25);
   SendHealth(PacketData().SetFloat(1, NAN), 0);

@@ -37,6 +37,29 @@ TEST_F(Rooms, FillUpAndStartAnOrdinaryBattle) {
   PLAY("key Escape\n tap Leave\n until scene == MainScene 2\n expect Global.NumPvpPlayers == 0");
 }
 
+TEST_F(Rooms, TwoRoomsInThreeHaveALeaderAndTheLastOpponentIsOne) {
+  Enter("campaign 1 easy");
+  Global::Instance->NumPvpPlayers = 3;
+  Battle().SetState(GameState::IsPause);  // So that the opponents are drawn, and do not act.
+  constexpr int kStarts = 600;
+  int withLeader = 0;
+  int firstLeads = 0;
+  for (int start = 0; start < kStarts; ++start) {
+    Room().StartMultiplay(kShip);
+    const auto leads = [](int index) {
+      return Room().Players[index]->result == PlayerAI::kStaysAhead;
+    };
+    if (!leads(2)) {
+      EXPECT_FALSE(leads(0) || leads(1)) << "start " << start;
+      continue;
+    }
+    ++withLeader;
+    firstLeads += leads(0);
+  }
+  EXPECT_NEAR(withLeader, kStarts * 0.66, kStarts * 0.05);
+  EXPECT_NEAR(firstLeads, withLeader / 2, withLeader * 0.08);
+}
+
 TEST_F(Rooms, ALeaderKeepsAheadOfThePlayer) {
   Start(PlayerAI::kStaysAhead);
   PlayerAI& leader = *Room().Players[1];

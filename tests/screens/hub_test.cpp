@@ -4,6 +4,7 @@
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
 #include "engine/core/world.h"
+#include "engine/host/device.h"
 #include "screens/boot/general_controller.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/boot/preload_ui.h"
@@ -70,6 +71,18 @@ TEST_F(Hub, ABossBattleLeadsBackToTheBossPanel) {
   LoadingScene::Instance->ChangeScene("MainScene");
   driver.Wait(0.5f);
   EXPECT_EQ(Controller().stageType, StageTypes::BossMode);
+}
+
+// Both pace their own frames.
+TEST_F(Hub, TheHubAndEveryBattleSwitchVerticalSyncOff) {
+  SetVerticalSync(true);
+  LoadingScene::Instance->ChangeScene("MainScene");
+  driver.Wait(0.1f);
+  EXPECT_FALSE(Device::Get().verticalSync);
+
+  SetVerticalSync(true);
+  PLAY("battle campaign 1 easy\n wait 0.1");
+  EXPECT_FALSE(Device::Get().verticalSync);
 }
 
 TEST_F(Hub, CountersFollowTheRecordAndLeadToTheShop) {

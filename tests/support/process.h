@@ -47,6 +47,7 @@ class Process {
     waitpid(id_, nullptr, 0);
   }
 
+  pid_t Id() const { return id_; }
   std::string Output() const { return ReadFile(outputFile_).value_or(""); }
 
   // Whether it prints this before it ends.

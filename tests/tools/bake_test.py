@@ -113,6 +113,20 @@ class Baker(unittest.TestCase):
         patches = sorted(patch[:4] for patch in sprites["sky"]["pictures"][0]["patches"])
         self.assertEqual(patches, [[3, 3, 4, 4], [39, 0, 6, 5]])
         self.assertEqual([p["pixels"] for p in sprites["icon"]["pictures"]], [[48, 48], [24, 24]])
+        self.assertTrue(sprites["icon"]["solid"])
+        self.assertNotIn("solid", sprites["sky"])
+
+    def test_a_large_sprite_is_cut_into_cells_without_its_clear_ones(self):
+        edges = [(0, 0, 80, 10), (0, 70, 80, 10), (0, 0, 10, 80), (70, 0, 10, 80)]
+        frame = "".join(f'<rect x="{x}" y="{y}" width="{w}" height="{h}"/>' for x, y, w, h in edges)
+        self.write({"art/ui/frame.svg": svg(symbol("frame", frame, 'viewBox="0 0 80 80"'))})
+        self.bake()
+        (picture,) = json.loads((self.out / "sprites.json").read_text())["sprites"]["frame"]["pictures"]
+        # 160 pixels across make eight cells of 20, and the frame is one cell wide.
+        cells = {(x // 20, y // 20) for x, y, *_ in picture["patches"]}
+        self.assertEqual(len(picture["patches"]), 28)
+        self.assertEqual(cells, {(x, y) for x in range(8) for y in range(8)} - {
+            (x, y) for x in range(1, 7) for y in range(1, 7)})
 
     def test_a_second_bake_follows_edits_and_removals(self):
         extras = {"art/old/gone.svg": svg(symbol("gone")), "rigs/gone.json": rig("gone")}

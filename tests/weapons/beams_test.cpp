@@ -106,6 +106,27 @@ TEST_F(BeamTest, BulletLightningRemovesEnemyShotsNearestFirst) {
   EXPECT_TRUE(Bullets().empty());
 }
 
+TEST_F(BeamTest, LightningWithNothingInReachKeepsItsLastBolt) {
+  LightingBeam& zapper = Mount({0, -6}, AddLightning, LaserType::LIGHTING_BULLET);
+  Fire({0, -2}, {});
+  zapper.StartFire();
+  Step(3);
+  EXPECT_TRUE(Bullets().empty());
+  EXPECT_EQ(zapper.line->points.size(), 2u);
+
+  LightingBeam& bolt = Mount({3, -6}, AddLightning, LaserType::LIGHTING);
+  Dummy& enemy = AddEnemy({-2, 0});
+  bolt.StartFire();
+  Step();
+  const std::vector<Vec2> struck = bolt.line->points;
+  enemy.SetPosition({0, 60});
+  Step();
+  EXPECT_EQ(bolt.line->points, struck) << "out of reach";
+  enemy.SetPosition({0, 30});
+  Step();
+  EXPECT_TRUE(bolt.line->points.empty()) << "in reach but off the screen";
+}
+
 TEST_F(BeamTest, AMagicBeamWarnsThenBurnsThenGoesBack) {
   MagicBeamScript& beam = Mount({0, 6}, AddMagicBeam);
   beam.StartFire(3, magic_beam::kStraightDown);

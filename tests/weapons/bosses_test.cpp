@@ -1,6 +1,11 @@
 #include "weapons/bosses/bosses.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "battle/game_controller.h"
 #include "battle/layers.h"
@@ -30,9 +35,14 @@ struct BossTest : GameTest {
     return boss;
   }
 
-  // With the ship holding its fire, and out of harm's way.
-  Ref<BaseBoss> ArmedBoss(int number, std::string_view mode = "easy") {
-    EXPECT_FALSE(pilot::Play(driver, fmt::format("battle boss {} {}", number, mode)));
+  // With the ship holding its fire, and out of harm's way. In the campaign it is the boss of the
+  // sector's last level, there at once.
+  Ref<BaseBoss> ArmedBoss(int number, std::string_view mode = "easy", bool campaign = false) {
+    constexpr int kLevelsPerSector = 10;
+    EXPECT_FALSE(pilot::Play(
+        driver, campaign ? fmt::format("battle campaign {} {}", number * kLevelsPerSector, mode)
+                         : fmt::format("battle boss {} {}", number, mode)));
+    if (campaign) UnitController::Instance->lsAllEnemy.clear();
     const Ref<BaseBoss> boss = AwaitBoss();
     Ship().StopFire();
     Ship().object->layer = Layer::Default;
@@ -49,6 +59,65 @@ struct BossTest : GameTest {
   }
 };
 
+// Takes down each hit that the ship takes, and what the boss could have dealt it.
+class HurtLog {
+ public:
+  HurtLog(pilot::Driver& driver, BaseBoss& boss) : driver_(driver), boss_(boss) {
+    driver.playFrame = [this](Engine& engine) {
+      before_ = Ship().Data.CurrentHP;
+      Note();
+      engine.Step();
+    };
+    Ship().onHurt.Add(boss, [this] {
+      hits.push_back(before_ - Ship().Data.CurrentHP);
+      Note();
+      before_ = Ship().Data.CurrentHP;
+    });
+  }
+  ~HurtLog() { driver_.playFrame = &Engine::Step; }
+
+  // Those that are none of the boss's blows, with the armour's share.
+  std::vector<float> Strays() const {
+    const PlayerAircraft& ship = Ship();
+    const float armour =
+        1 +
+        ship.playerAmor * (1 - DataController::Instance->Player.Tech_Player[tech::kShield] / 100);
+    std::vector<float> strays;
+    for (const float hit : hits) {
+      const bool known = std::ranges::any_of(blows_, [&](float blow) {
+        return std::abs(blow * armour - hit) <= 0.001f * hit + 0.001f;
+      });
+      if (!known) strays.push_back(hit);
+    }
+    return strays;
+  }
+
+  std::vector<float> hits;
+
+ private:
+  static PlayerAircraft& Ship() { return *UnitController::Instance->SamplePlayer; }
+
+  // What its guns, their lasers, its hands and its young deal now.
+  void Note() {
+    constexpr float kHandBlow = 10;
+    blows_.insert(kHandBlow);
+    for (const GunBoss* gun : boss_.object->GetAllInChildren<GunBoss>()) {
+      blows_.insert(gun->Data.Dame);
+    }
+    for (const LaserBeam* beam : boss_.object->GetAllInChildren<LaserBeam>()) {
+      if (beam->laserOn) blows_.insert(beam->dame * beam->timeLaserLife);
+    }
+    for (const BaseEnemy* enemy : UnitController::Instance->lsObjInSquad) {
+      if (enemy != nullptr) blows_.insert(enemy->Data.Dame);
+    }
+  }
+
+  pilot::Driver& driver_;
+  BaseBoss& boss_;
+  float before_ = 0;
+  std::set<float> blows_;
+};
+
 struct LongBossFight : BossTest, testing::WithParamInterface<int> {};
 
 TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
@@ -58,11 +127,19 @@ TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
     const int gems = DataController::Instance->Player.TotalDiamond;
     PLAY(fmt::format("battle boss {} easy", GetParam()));
     const Ref<BaseBoss> boss = AwaitBoss();
-    // The Grappler's touch kills whatever the hull, and one slip must not fail the test.
-    if (GetParam() == 5) Ship().object->layer = Layer::Default;
-    for (int second = 0; second < 400 && !boss->IsDying(); ++second) {
-      Ship().Data.CurrentHP = Ship().Data.HP;
-      pilot::Fly(driver, 1);
+    // The Grappler's body kills at a touch whatever the hull, and one slip must not fail the test.
+    // A gun's tag keeps it a target, and keeps its hands, its guns and its laser hurting.
+    if (GetParam() == 5) boss->object->tag = tags::kGun;
+    // The hull is made whole each second, so that no ship is too weak; but each hit on the way
+    // must be one that the boss deals.
+    {
+      const HurtLog hurts(driver, *boss);
+      for (int second = 0; second < 400 && !boss->IsDying(); ++second) {
+        Ship().Data.CurrentHP = Ship().Data.HP;
+        pilot::Fly(driver, 1);
+        ASSERT_FALSE(Ship().isDie) << "second " << second;
+      }
+      EXPECT_THAT(hurts.Strays(), testing::IsEmpty()) << hurts.hits.size() << " hits";
     }
     ASSERT_TRUE(boss->IsDying());
     EXPECT_TRUE(boss->isPhase);
@@ -74,6 +151,152 @@ TEST_P(LongBossFight, EveryShipFliesThroughEveryPhaseToTheReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, LongBossFight, testing::Range(1, 9));
+
+// What each gun does in the first phase and in the second: F fights (takes hits and fires), f
+// fires out of reach, L fires its laser out of reach, T fires its laser and takes hits, . waits out
+// of the fight, - is destroyed, ~ is struck with the change's fixed blow and lives on if it had
+// more.
+struct PhaseChange {
+  int number;
+  enum Breaking { kBodyBelowHalf, kGunsShotOff, kHandsShotOff } breaking;
+  std::string_view first;
+  std::string_view second;
+  bool lasers = false;  // Those of the body itself cycle in the second phase.
+};
+
+constexpr float kGorgonBlow = 1000;
+
+// The one-phase bosses, hit below half, fight on as they were.
+constexpr PhaseChange kPhaseChanges[] = {
+    {1, PhaseChange::kBodyBelowHalf, "FFf..", "--fFF"},
+    {2, PhaseChange::kBodyBelowHalf, "FFFF...", "FF~~LFF"},
+    {3, PhaseChange::kBodyBelowHalf, "FFFFF", "FFFFF"},
+    {4, PhaseChange::kGunsShotOff, "FFF.....", "---TTFFF"},
+    {5, PhaseChange::kHandsShotOff, "FFFF", "FFLF"},
+    {6, PhaseChange::kBodyBelowHalf, "FFFFF", "FFFFF"},
+    {7, PhaseChange::kBodyBelowHalf, "FFFFF....", ".....FFFF", true},
+    {8, PhaseChange::kGunsShotOff, "FFFF.", "----f", true},
+};
+
+struct Difficulty {
+  std::string_view mode;
+  bool campaign;
+};
+
+constexpr Difficulty kDifficulties[] = {
+    {"easy", false}, {"hard", false}, {"hell", false}, {"hard", true}, {"hell", true}};
+
+void PrintTo(const PhaseChange& change, std::ostream* out) { *out << "boss " << change.number; }
+
+void PrintTo(const Difficulty& difficulty, std::ostream* out) {
+  *out << (difficulty.campaign ? "campaign " : "boss mode ") << difficulty.mode;
+}
+
+struct PhaseChangeTest : BossTest,
+                         testing::WithParamInterface<std::tuple<PhaseChange, Difficulty>> {
+  static bool Shoots(const GunBoss& gun) { return gun.weapon && gun.weapon->Shooting(); }
+
+  static void ExpectGuns(const BaseBoss& boss, std::string_view states) {
+    ASSERT_EQ(boss.listGun.size(), states.size());
+    for (size_t i = 0; i < states.size(); ++i) {
+      SCOPED_TRACE(fmt::format("gun {} '{}'", i, states[i]));
+      const GunBoss* gun = boss.listGun[i];
+      if (states[i] == '-') {
+        EXPECT_FALSE(gun);
+        continue;
+      }
+      ASSERT_TRUE(gun);
+      EXPECT_EQ(gun->IsActive, states[i] == 'F' || states[i] == 'T');
+      EXPECT_EQ(Shoots(*gun), states[i] == 'F' || states[i] == 'f');
+    }
+  }
+
+  // Each of them shows or fires within the time of one cycle.
+  void ExpectLit(std::vector<const LaserBeam*> beams) {
+    std::vector<bool> lit(beams.size());
+    const bool all = driver.WaitFor(
+        [&] {
+          for (size_t i = 0; i < beams.size(); ++i) {
+            lit[i] = lit[i] || beams[i]->isPrePair || beams[i]->laserOn;
+          }
+          return std::ranges::count(lit, false) == 0;
+        },
+        10);
+    EXPECT_TRUE(all);
+  }
+};
+
+TEST_P(PhaseChangeTest, TheRightGunsLeaveAndComeAndTheFallenCountAsKills) {
+  const auto& [change, difficulty] = GetParam();
+  const Ref<BaseBoss> boss = ArmedBoss(change.number, difficulty.mode, difficulty.campaign);
+  ASSERT_TRUE(boss);
+  ExpectGuns(*boss, change.first);
+  const bool onePhase = change.first == change.second;
+  EXPECT_EQ(boss->isPhase, onePhase);
+
+  const int& kills = GameController::Instance->EnemyPlayerKill;
+  const int killsBefore = kills;
+  std::vector<float> before;
+  for (const GunBoss* gun : boss->listGun) before.push_back(gun ? gun->Data.CurrentHP : 0);
+  switch (change.breaking) {
+    case PhaseChange::kBodyBelowHalf:
+      boss->OnHit(boss->Data.HP * 0.6f, false);
+      // One goes by the hit points before the hit.
+      if (!boss->isPhase) boss->OnHit(10, false);
+      break;
+    case PhaseChange::kGunsShotOff:
+      for (size_t i = 0; i < change.first.size(); ++i) {
+        if (change.second[i] != '-') continue;
+        boss->listGun[i]->OnHit(boss->listGun[i]->Data.CurrentHP, false);
+      }
+      break;
+    case PhaseChange::kHandsShotOff:
+      for (GunBoss* hand : static_cast<Boss5&>(*boss).hands)
+        hand->OnHit(hand->Data.CurrentHP, false);
+      break;
+  }
+  driver.Step();
+  ASSERT_TRUE(boss->isPhase);
+  // Later kills are the Hive Mother's young, which crash.
+  const int killsOfTheChange = kills - killsBefore;
+  driver.Wait(8);
+
+  std::string second(change.second);
+  for (size_t i = 0; i < second.size(); ++i) {
+    if (second[i] != '~') continue;
+    const float left = before[i] - kGorgonBlow;
+    second[i] = left > 0 ? 'F' : '-';
+    if (left > 0) {
+      EXPECT_FLOAT_EQ(boss->listGun[i]->Data.CurrentHP, left);
+    }
+  }
+  ExpectGuns(*boss, second);
+  EXPECT_TRUE(boss->IsActive);
+  const auto gone = std::ranges::count(second, '-') - std::ranges::count(change.first, '-');
+  const int hands = change.breaking == PhaseChange::kHandsShotOff ? 2 : 0;
+  EXPECT_EQ(killsOfTheChange, hands + gone) << "every gun that falls counts once";
+
+  std::vector<const LaserBeam*> beams;
+  for (size_t i = 0; i < second.size(); ++i) {
+    if (second[i] == 'L' || second[i] == 'T') beams.push_back(boss->listGun[i]->laserBeam);
+  }
+  if (change.lasers) {
+    for (const LaserBeam* beam : static_cast<RefillingBoss&>(*boss).laser) beams.push_back(beam);
+  }
+  ExpectLit(beams);
+}
+
+std::string NameOf(const testing::TestParamInfo<PhaseChangeTest::ParamType>& info) {
+  const PhaseChange& change = std::get<0>(info.param);
+  const Difficulty& difficulty = std::get<1>(info.param);
+  return fmt::format("Boss{}{}{}", change.number, difficulty.campaign ? "Campaign" : "BossMode",
+                     difficulty.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, PhaseChangeTest,
+                         testing::Combine(testing::ValuesIn(kPhaseChanges),
+                                          testing::ValuesIn(kDifficulties)),
+                         NameOf);
 
 TEST_F(BossTest, OneBlowInAnyPhaseRunsTheDeathSequence) {
   for (int number = 1; number <= 8; ++number) {
@@ -237,6 +460,26 @@ TEST_F(BossTest, TheGrapplerRearmsOnlyIfItsHandsFallDuringAHunt) {
     driver.Wait(4);
     EXPECT_EQ(boss->Data.HP - boss->Data.CurrentHP, hunting ? 0 : 10);
     EXPECT_TRUE(boss->listGun[0]->IsActive);
+  }
+}
+
+TEST_F(BossTest, TheGrapplersHandHurtsTheShipOnceAtEachTouch) {
+  PLAY("battle boss 5 easy");
+  const Ref<BaseBoss> boss = AwaitBoss();
+  // No fire to muddle the count.
+  for (const GunBoss* gun : boss->listGun) gun->weapon->_ShotList.clear();
+  const GunBoss& hand = *static_cast<Boss5&>(*boss).hands[0];
+  ASSERT_TRUE(driver.WaitFor([&] { return hand.IsActive; }, 10));
+  Ship().StopFire();
+  const float full = Ship().Data.CurrentHP;
+  const Vec2 away = Ship().Position();
+  for (int touch = 1; touch <= 2; ++touch) {
+    SCOPED_TRACE(touch);
+    Ship().SetPosition(hand.Position() - Vec2(0, 0.5f));
+    driver.Wait(0.5f);
+    EXPECT_FLOAT_EQ(Ship().Data.CurrentHP, full - 10.0f * static_cast<float>(touch));
+    Ship().SetPosition(away);
+    driver.Wait(0.2f);
   }
 }
 

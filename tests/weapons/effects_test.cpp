@@ -1,5 +1,7 @@
 #include "data/state/notifications.h"
+#include "engine/physics/collider.h"
 #include "weapons/effects/anim_ctrl.h"
+#include "weapons/effects/partical_effect.h"
 #include "weapons/effects/particle_control.h"
 #include "weapons/effects/rigvo_anim_controller.h"
 #include "weapons/firing_range.h"
@@ -61,6 +63,20 @@ TEST_F(EffectTest, TheRingHitsEachEnemyInReachOnceAndWipesOutTheirShots) {
   }
   EXPECT_EQ(beyond.taken, 0);
   EXPECT_TRUE(Bullets().empty());
+}
+
+TEST_F(EffectTest, TheRingGrowsInEveryFrameWhateverTheTimeScale) {
+  Object& mount = Asleep({0, -6});
+  ParticalEffect& ring = AddDamageRing(mount, 10);
+  mount.SetActive(true);
+  const float& radius = ring.object->Get<CircleCollider>()->radius;
+  Time::SetScale(0.5f);
+  Step();
+  ring.StartEffect();
+  const float first = radius;
+  Step(4);
+  Time::SetScale(1);
+  EXPECT_FLOAT_EQ(radius - first, 4 * ParticalEffect::kGrowth * Time::kFixedDelta);
 }
 
 TEST_F(EffectTest, AParticleGroupWaitsToBePlayedAndSaysWhenItIsDead) {

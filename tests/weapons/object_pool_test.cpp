@@ -34,6 +34,24 @@ TEST_F(ObjectPoolTest, FindsByNameOnlyTheLastOfTheStartupList) {
   EXPECT_EQ(ObjectPool::CountAllPooled(), 3);
 }
 
+TEST_F(ObjectPoolTest, ListsFillTheListTheyAreGivenEmptyingItFirstUnlessToldToAppend) {
+  const Template& spark = Add("Spark");
+  Open({{2, &spark}});
+  Object& out = *ObjectPool::Spawn(spark);
+  Object& earlier = NewObject("Earlier", {0, 0});
+  std::vector<Object*> list{&earlier};
+
+  EXPECT_EQ(&ObjectPool::GetSpawned(spark, list, true), &list);
+  EXPECT_EQ(list, (std::vector<Object*>{&earlier, &out}));
+  ObjectPool::GetSpawned(spark, list);
+  EXPECT_EQ(list, std::vector<Object*>{&out});
+  ObjectPool::GetPooled(spark, list, true);
+  EXPECT_EQ(list.size(), 2u);
+  ObjectPool::GetPooled(spark, list);
+  EXPECT_EQ(list, ObjectPool::GetPooled(spark));
+  EXPECT_EQ(list.size(), 1u);
+}
+
 TEST_F(ObjectPoolTest, HandsOutInTheOrderOfReturnWithNothingLeftOfTheLastLife) {
   const Template& spark = Add("Spark");
   Open({{0, &spark}});

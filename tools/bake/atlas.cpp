@@ -24,10 +24,20 @@ struct Cutting {
   AtlasPage::Patch* patch;
 };
 
+// A large picture is drawn in cells, so that its clear corners and holes cost no drawing.
+constexpr int kLargestUncut = 128 * 128;
+constexpr int kCellsAcross = 8;
+constexpr int kSmallestCell = 16;
+
 std::vector<Image::Box> BoxesOf(const Sprite& sprite, const Image& image) {
-  const Image::Box whole{{0, 0}, image.Size()};
+  const glm::ivec2 size = image.Size();
+  const Image::Box whole{{0, 0}, size};
   if (sprite.tile) return {whole};
   if (sprite.scattered) return image.Specks();
+  if (sprite.cells || size.x * size.y > kLargestUncut) {
+    return image.Cells(
+        std::max(kSmallestCell, (std::max(size.x, size.y) + kCellsAcross - 1) / kCellsAcross));
+  }
   if (const auto ink = image.Ink(whole)) return {*ink};
   return {};
 }
@@ -36,6 +46,7 @@ std::vector<Image::Box> BoxesOf(const Sprite& sprite, const Image& image) {
 void Cut(AtlasPage::Entry& entry, std::deque<Image>& images, std::vector<Cutting>& cuttings) {
   const Sprite& sprite = *entry.sprite;
   images.emplace_back(Image::Load(sprite.picture)).Premultiply();
+  entry.solid = images.back().Solid();
   entry.pictures.reserve(kMostPictures);
   for (glm::vec2 pixels = sprite.pixels;; pixels /= 2) {
     const Image& image = images.back();
@@ -130,7 +141,7 @@ std::string SpriteIndex(const std::vector<AtlasPage>& pages) {
   Json textures = Json::array();
   Json sprites = Json::object();
   for (const AtlasPage& page : pages) {
-    for (const auto& [sprite, pictures] : page.entries) {
+    for (const auto& [sprite, pictures, solid] : page.entries) {
       const glm::vec4 slice = sprite->slice;
       Json& entry = sprites[sprite->name] = {{"texture", textures.size()},
                                              {"size", {sprite->size.x, sprite->size.y}},
@@ -138,6 +149,7 @@ std::string SpriteIndex(const std::vector<AtlasPage>& pages) {
                                              {"slice", {slice.x, slice.y, slice.z, slice.w}}};
       for (const AtlasPage::Picture& picture : pictures)
         entry["pictures"].push_back(Describe(picture));
+      if (solid) entry["solid"] = true;
     }
     textures.push_back({{"file", page.file},
                         {"atlas", page.atlas},

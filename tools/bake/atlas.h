@@ -25,6 +25,7 @@ struct AtlasPage {
   struct Entry {
     const Sprite* sprite;
     std::vector<Picture> pictures{};
+    bool solid = false;  // It hides whatever is under it.
   };
 
   // Finds the size and every entry's pictures, and returns the content of the page's file. The

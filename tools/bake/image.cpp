@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -47,6 +49,10 @@ Image Image::Halved() const {
   return half;
 }
 
+bool Image::Solid() const {
+  return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 255; });
+}
+
 std::optional<Image::Box> Image::Ink(const Box& area) const {
   const glm::ivec2 end = area.corner + area.size;
   glm::ivec2 min = end;
@@ -89,6 +95,19 @@ std::vector<Image::Box> Image::Specks() const {
     if (!cutAcross(1) && !cutAcross(0)) specks.push_back(*box);
   }
   return specks;
+}
+
+std::vector<Image::Box> Image::Cells(int side) const {
+  std::vector<Box> cells;
+  for (int y = 0; y < size_.y; y += side) {
+    for (int x = 0; x < size_.x; x += side) {
+      const glm::ivec2 corner(x, y);
+      if (const auto ink = Ink({corner, glm::min(glm::ivec2(side), size_ - corner)})) {
+        cells.push_back(*ink);
+      }
+    }
+  }
+  return cells;
 }
 
 void Image::Paste(const Image& source, const Box& part, glm::ivec2 corner, int margin) {

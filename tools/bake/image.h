@@ -38,10 +38,14 @@ class Image {
   // Of a premultiplied image. An odd side is rounded up.
   Image Halved() const;
 
+  // Whether every pixel is fully drawn.
+  bool Solid() const;
   // The box around all that is not clear within `area`, and a clear pixel more for filtering.
   std::optional<Box> Ink(const Box& area) const;
   // Boxes that hold all that is not clear, and little else.
   std::vector<Box> Specks() const;
+  // The ink of each cell of a grid laid over the whole picture, with clear cells left out.
+  std::vector<Box> Cells(int side) const;
 
   // Copies `part` of `source` to `corner`, with `margin` pixels all round. Where those lie outside
   // the source, its outermost ones are repeated.

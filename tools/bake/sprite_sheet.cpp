@@ -117,6 +117,7 @@ class Cutter {
     Sprite sprite{.name = name, .size = {box.z, box.w}, .pivot = {0 - box.x, 0 - box.y}};
     sprite.tile = symbol.attribute("data-tile").as_bool();
     sprite.scattered = symbol.attribute("data-scattered").as_bool();
+    sprite.cells = symbol.attribute("data-cells").as_bool();
     sprite.shrinks = sheet_.attribute("data-shrinks").as_bool() && !symbol.attribute("data-slice");
     if (symbol.attribute("data-slice")) sprite.slice = FourNumbers(symbol, "data-slice");
     const glm::vec4 slice = sprite.slice;

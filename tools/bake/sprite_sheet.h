@@ -18,6 +18,7 @@ struct Sprite {
   glm::ivec2 pixels{0};
   bool tile = false;
   bool scattered = false;
+  bool cells = false;  // It is drawn far larger than its pixels, so its clear parts are cut away.
   bool shrinks = false;
   std::string drawing;  // A complete SVG document.
   fs::path picture;     // Its PNG in the cache, once rendered.

@@ -33,6 +33,7 @@ constexpr float kLowestY = -20;
 constexpr float kLowestDiveY = -10;
 constexpr float kHealthBarTime = 0.5f;
 constexpr float kBlastScalePerId = 0.3f;
+constexpr int kLastBoss = kFirstBoss + 7;
 constexpr int kTwinGunBullets = 4;
 
 constexpr std::array kKindsWithBulletWays{kGunship, kBomber, kTurret, kRocketBattery, kSaucer};
@@ -145,7 +146,9 @@ void BaseEnemy::ReleaseShots() {
 
 void BaseEnemy::StartEnemyFire() {
   if (Data.CurrentHP <= 0 || !Target || !shootPoint || !weapon) return;
-  if (shootPoint->ActiveInHierarchy()) weapon->StartShotRoutine();
+  if (shootPoint->ActiveInHierarchy() && weapon->object->ActiveInHierarchy()) {
+    weapon->StartShotRoutine();
+  }
 }
 
 void BaseEnemy::OpenFire(VlyShotCtrl* gun, float damage) {
@@ -197,9 +200,8 @@ void BaseEnemy::WatchTwinGuns() {
     return gun == nullptr || gun->isDeath || gun->Data.CurrentHP <= 0;
   });
   if (lost > 0 && lineObj) lineObj->SetActive(false);
-  if (lost < std::ssize(lsBaseEnemy)) return;
-  DealthEffect();
-  SelfDestroy();
+  // Each gun has burst on its own; the carrier only leaves.
+  if (lost == std::ssize(lsBaseEnemy)) SelfDestroy();
 }
 
 // Being hit.
@@ -235,8 +237,9 @@ void BaseEnemy::TakeBullet(VlyBullet& bullet) {
   const Vec2 below = Position() - Vec2(0, 1);
   OnHit(bullet.dame, false);
   Log("forward:{}, {}", object->Up().x, object->Up().y);
-  // The numbers of bosses and twin guns say nothing of their size.
-  const int size = Data.ID <= kFortress ? Data.ID : kBomber;
+  // Kinds and bosses are numbered from small to large; a twin gun's number says nothing of its
+  // size.
+  const int size = Data.ID <= kLastBoss ? Data.ID : kBomber;
   EffectController::ShowExplosionEffect(below, {}, static_cast<float>(size) * kBlastScalePerId);
   if (!bullet.isFlashMa) bullet.SelfRecycleDelay();
 }

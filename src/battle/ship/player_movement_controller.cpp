@@ -35,7 +35,8 @@ void PlayerMovementController::Start() {
 void PlayerMovementController::TouchMove() {
   const GameState state = GameController::Instance->State();
   if (state != GameState::IsPlaying) {
-    EndDrag();
+    // A drag under way lasts through a pause, and nothing that the fingers do meanwhile counts.
+    handOver_ = false;
     if (state == GameState::Win && !std::exchange(end_, true)) RunTimed(EndAnimation());
     return;
   }
@@ -46,10 +47,15 @@ void PlayerMovementController::TouchMove() {
   const Vec2 pos = touchCamera_->ScreenToWorld(touch.position);
   if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
     EndDrag();
-  } else if (touch.phase == TouchPhase::Began || finger_ != touch.finger) {
-    // Also a finger that was down before play began, or before the first one lifted.
+    handOver_ = true;
+  } else if (touch.phase == TouchPhase::Began || (finger_ != touch.finger && handOver_)) {
+    // Also a finger that was down when the first one lifted.
     finger_ = touch.finger;
     BeginDrag(pos);
+  } else if (finger_ != touch.finger) {
+    // Put down while the battle was not played: it starts no drag until it comes down again.
+    EndDrag();
+    finger_ = touch.finger;
   } else if (touch.phase == TouchPhase::Moved && isTouch) {
     Drag(pos);
   }
@@ -58,6 +64,7 @@ void PlayerMovementController::TouchMove() {
 }
 
 void PlayerMovementController::BeginDrag(Vec2 pos) {
+  handOver_ = false;
   isTouch = true;
   if (!Global::Instance->isTouchCentre) return;
   const Vec2 gap = glm::abs(pos - Position());

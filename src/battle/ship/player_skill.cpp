@@ -17,19 +17,26 @@ namespace {
 
 struct ShipSkill {
   std::string_view icon;
+  float iconScale;
   int id;
   float duration;
 };
 
 // By ship number - 1.
 constexpr std::array<ShipSkill, kShipCount> kShipSkills{{
-    {"skill19", skill_id::kPowerShot, 5},
-    {"skill15", skill_id::kWaveBarrage, 2},
-    {"skill17", skill_id::kRocketRain, 2},
-    {"skill18", skill_id::kDamageRing, 2},
-    {"skill22", skill_id::kShellFan, 2},
-    {"skill16", skill_id::kSiegeSalvo, 2},
+    {"skill19", 0.25f, skill_id::kPowerShot, 5},
+    {"skill15", 0.25f, skill_id::kWaveBarrage, 2},
+    {"skill17", 0.25f, skill_id::kRocketRain, 2},
+    {"skill18", 0.2f, skill_id::kDamageRing, 2},
+    {"skill22", 0.15f, skill_id::kShellFan, 2},
+    {"skill16", 0.15f, skill_id::kSiegeSalvo, 2},
 }};
+
+constexpr float kItemIconScale = 0.25f;
+// The layout fits an icon of this scale to its button; the others are drawn smaller in proportion.
+constexpr float kFittedIconScale = 0.25f;
+
+void ScaleIcon(Image& icon, float scale) { icon.object->SetLocalScale(scale / kFittedIconScale); }
 
 constexpr float kRocketStrikeTime = 2;
 // Nominal: a bar takes half as long, and less with the cooldown technology.
@@ -46,7 +53,10 @@ void OfferItem(ItemType item, Object& button, Image* icon, std::string_view pict
   int& taken = DataController::Instance->Player.SpecialItemsUsed[static_cast<size_t>(item)];
   button.SetActive(taken == 1);
   if (taken != 1) return;
-  if (icon != nullptr) Common::SetIconImageReward(*icon, picture, false);
+  if (icon != nullptr) {
+    Common::SetIconImageReward(*icon, picture, false);
+    ScaleIcon(*icon, kItemIconScale);
+  }
   taken = 0;
 }
 
@@ -68,6 +78,7 @@ void PlayerSkill::Start() {
   OfferItem(ItemType::Shield, *shieldSkill, shieldIcon, "PowerUp_5");
   if (const ShipSkill* skill = SelectedShipsSkill(); skill != nullptr && playerIcon) {
     Common::SetIconImageReward(*playerIcon, skill->icon, false);
+    ScaleIcon(*playerIcon, skill->iconScale);
   }
   DataController::Instance->SaveLocal();
 }

@@ -19,7 +19,7 @@ class PlayerSkill : public Component {
   Ref<Image> shieldImg;
   Ref<Image> rocketImg;
   Ref<Image> playerImg;
-  // The pictures on the buttons. They keep the size that the scene gave them.
+  // The pictures on the buttons. Some ships' are drawn smaller than the size the scene gave them.
   Ref<Image> shieldIcon;
   Ref<Image> rocketIcon;
   Ref<Image> playerIcon;

@@ -68,16 +68,16 @@ BaseDrone& BuildRay(Object& object) {
   return drone;
 }
 
+BaseDrone& BuildCrescent(Object& object) {
+  auto& drone = object.Add<BaseDrone>();
+  AddGun<VlyLinearShot>(drone, {.bullet = player_bullets::kCrescent, .speed = 11});
+  return drone;
+}
+
 BaseDrone& BuildMender(Object& object) {
   auto& drone = object.Add<BaseDrone>();
   drone.lightBeam = AddLightning(object, Vec2(0), LaserType::HEALTH);
   drone.lightBeam->TimeLife = 1;
-  return drone;
-}
-
-BaseDrone& BuildCrescent(Object& object) {
-  auto& drone = object.Add<BaseDrone>();
-  AddGun<VlyLinearShot>(drone, {.bullet = player_bullets::kCrescent, .speed = 11});
   return drone;
 }
 
@@ -104,8 +104,8 @@ BaseDrone& BuildOrrery(Object& object) {
 }
 
 constexpr std::array<BaseDrone& (*)(Object&), kDroneCount> kKinds = {
-    BuildGatling, BuildScatter, BuildMarksman, BuildTesla,
-    BuildRay,     BuildMender,  BuildCrescent, BuildOrrery};
+    BuildGatling, BuildScatter,  BuildMarksman, BuildTesla,
+    BuildRay,     BuildCrescent, BuildMender,   BuildOrrery};
 
 void BuildDrone(Object& object, int number) {
   auto& rig = object.AddChild("Hull").Add<Skeleton>(fmt::format("drone{}", number), "idle",

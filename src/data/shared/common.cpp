@@ -3,9 +3,11 @@
 #include <span>
 
 #include "data/saves/data_controller.h"
+#include "data/shared/numeric_characters.h"
 #include "data/state/notifications.h"
 #include "data/tables/level_data_controller.h"
 #include "engine/core/random.h"
+#include "engine/render/text_layout.h"
 
 namespace ember::Common {
 namespace {
@@ -80,7 +82,12 @@ std::optional<DrawnEquip> RandomEquip(const RewardInfo& equipReward) {
 
 std::array<std::string, 2> SplitNumberAndLetters(std::string_view text) {
   std::string letters, digits;
-  for (const char each : text) (each >= '0' && each <= '9' ? digits : letters) += each;
+  while (!text.empty()) {
+    std::string_view rest = text;
+    const char32_t character = TakeCharacter(rest);
+    (IsNumericCharacter(character) ? digits : letters) += text.substr(0, text.size() - rest.size());
+    text = rest;
+  }
   return {letters, digits};
 }
 

@@ -66,7 +66,12 @@ void ShopController::OnClickBuyGold(int index) {
 void ShopController::SelectGroup(int IDGroup) {
   for (int i = 0; i < kGroupCount; ++i) {
     lsContent[i].page->SetActive(i == IDGroup);
-    lsContent[i].button->sprite = i == IDGroup ? ButtonOnClick : ButtonUnClick;
+    const bool chosen = i == IDGroup;
+    if (i == kGems) {
+      lsContent[i].button->sprite = chosen ? ButtonMidOnClick : ButtonMidUnClick;
+    } else {
+      lsContent[i].button->sprite = chosen ? ButtonOnClick : ButtonUnClick;
+    }
   }
 }
 

@@ -40,6 +40,9 @@ class ShopController : public BaseScreenUI {
   // Adds a tile to a group.
   std::function<ShopTile&(Object& group)> itemPrebs;
   std::array<GroupPage, kGroupCount> lsContent;
+  // Group button 0 has a look of its own, chosen and not; the others share these.
+  const Sprite* ButtonMidOnClick = nullptr;
+  const Sprite* ButtonMidUnClick = nullptr;
   const Sprite* ButtonOnClick = nullptr;
   const Sprite* ButtonUnClick = nullptr;
   Ref<Object> unavailable;  // Shown when the table cannot be read.

@@ -11,6 +11,9 @@ class Time {
   static constexpr int kFramesPerSecond = 60;
   // The length of a physics step, and of a frame before the time scale is applied.
   static constexpr float kFixedDelta = 1.0f / kFramesPerSecond;
+  // The most that one frame may advance a clock stepped by hand. Frames here never take longer, but
+  // what steps a clip by the frame's time is written to hold if they ever do.
+  static constexpr float kMaximumDelta = 1.0f / 3;
 
   static float Delta() { return delta_; }
   static float UnscaledDelta() { return kFixedDelta; }

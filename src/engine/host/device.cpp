@@ -23,4 +23,10 @@ void OpenWebPage(std::string_view url) {
   if (device.openPage) device.openPage(device.openedPages.back());
 }
 
+void SetVerticalSync(bool on) {
+  Device& device = Device::Get();
+  device.verticalSync = on;
+  if (device.setVerticalSync) device.setVerticalSync(on);
+}
+
 }  // namespace ember

@@ -41,7 +41,8 @@ class Studio {
     Stage::Get().Draw(painter_);
     painter_.End();
 
-    Screenshot shot{.width = size.x, .height = size.y, .batches = painter_.Batches()};
+    Screenshot shot{
+        .width = size.x, .height = size.y, .batches = painter_.Batches(), .fill = painter_.Fill()};
     shot.rgba.resize(static_cast<size_t>(size.x) * size.y * kBytesPerPixel);
     if (!target || SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(),
                                         size.x * kBytesPerPixel) != 0) {

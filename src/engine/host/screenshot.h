@@ -7,6 +7,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/painter.h"
 #include "engine/storage/problem.h"
 
 namespace ember {
@@ -23,6 +24,7 @@ struct Screenshot {
   int height = 0;
   std::vector<uint8_t> rgba;  // Top row first.
   int batches = 0;            // How many it took to draw.
+  PainterFill fill;           // And what they covered.
 };
 
 }  // namespace ember

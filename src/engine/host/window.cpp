@@ -83,6 +83,12 @@ class Host {
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
       Device::Get().dotsPerInch = dpi;
     }
+    Device::Get().setVerticalSync = [device = device_](bool on) {
+      if (SDL_RenderSetVSync(device, on ? 1 : 0) != 0)
+        Log("Vertical sync stays: {}", SDL_GetError());
+    };
+    // The game may have asked before the window could.
+    Device::Get().setVerticalSync(Device::Get().verticalSync);
     Device::Get().openPage = [](const std::string& url) {
       if (SDL_OpenURL(url.c_str()) != 0) LogFailure("Cannot open {}: {}", url, SDL_GetError());
     };

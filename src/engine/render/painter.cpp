@@ -63,6 +63,14 @@ Vec2 SquareEdgeAt(float degrees) {
 // Glyphs of a text that changes size come from a few sizes, a half octave apart.
 float NextCommonSize(float pixels) { return std::exp2(std::ceil(2 * std::log2(pixels)) / 2); }
 
+// A solid picture at its full strength hides what is under it, so it need not mix with it.
+Blend BlendFor(const Paint& paint, bool solid) {
+  if (paint.look == Look::Additive) return Blend::Additive;
+  return solid && paint.look == Look::Normal && paint.tint.a >= 1 ? Blend::Solid : Blend::Normal;
+}
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
 bool IsUprightAndSquare(const Affine& at) {
   constexpr float kTolerance = 0.002f;
   return std::abs(at.x.y) + std::abs(at.y.x) + std::abs(at.x.x - at.y.y) < at.x.x * kTolerance;
@@ -85,10 +93,10 @@ void Painter::Begin(const Rect& screen) {
   screen_ = screen;
   clips_.assign(1, {Vec2(0), screen.Size()});
   batches_ = 0;
+  fill_ = {};
+  clear_ = kBlack;
   textures_->ReleaseUnwanted();
   glyphs_->Fit(screen.Size());
-  SDL_SetRenderDrawColor(device_, 0, 0, 0, 255);
-  SDL_RenderClear(device_);
   const glm::ivec2 corner = screen.min;
   const glm::ivec2 size = screen.Size();
   const SDL_Rect viewport{corner.x, corner.y, size.x, size.y};
@@ -103,11 +111,15 @@ PainterCosts Painter::Costs() const {
   return {textures_->Bytes() + glyphs_->Sheet().Bytes(), textures_->Loads(), glyphs_->Rasterised()};
 }
 
-// Clearing is far cheaper than drawing, but it would also fill the bars of a letterbox.
+// Clearing is far cheaper than drawing, but it would also fill the bars of a letterbox, which stay
+// black.
 void Painter::Clear(const Color& color) {
-  if (screen_.min != Vec2(0)) return DrawRect({}, Clip(), {color});
-  SDL_SetRenderDrawColor(device_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
-  SDL_RenderClear(device_);
+  if (screen_.min != Vec2(0)) return DrawRect({}, Clip(), {color.WithAlpha(1)});
+  clear_ = color;
+}
+
+void Painter::LeaveUncleared() {
+  if (screen_.min == Vec2(0)) clear_.reset();
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint) {
@@ -185,7 +197,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect
 
 void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
   if (Hidden(at, rect, paint.tint)) return;
-  Use(nullptr, paint.look);
+  // Solid rectangles still blend, so that they share batches with those that are not.
+  Use(nullptr, BlendFor(paint, false));
   AddQuad(at, rect, {}, paint.tint);
 }
 
@@ -200,7 +213,7 @@ void Painter::DrawText(const TextLayout& layout, const Affine& at, const TextPai
   if (layout.Glyphs().empty() || scale * layout.FontSize() < 1 || Hidden(at, reach, paint.color)) {
     return;
   }
-  Use(&glyphs_->Sheet(), Look::Normal);
+  Use(&glyphs_->Sheet(), Blend::Normal);
   // What lies under a fading text shows through it, so that has to fade faster.
   const Color fade = kWhite.WithAlpha(paint.color.a * paint.color.a);
   if (paint.shadow != Vec2(0)) {
@@ -246,7 +259,7 @@ void Painter::DrawGlyphs(const TextLayout& layout, const Affine& at, float outli
 
 void Painter::DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners, Look look) {
   if (sprite != nullptr) return AddPolygon(*sprite, sprite->pictures.front(), corners, look);
-  Use(nullptr, look);
+  Use(nullptr, BlendFor({.look = look}, false));
   for (const Vertex& corner : corners) {
     vertices_.push_back(ToDevice(corner.position, Vec2(0), corner.color));
   }
@@ -255,7 +268,7 @@ void Painter::DrawPolygon(const Sprite* sprite, std::span<const Vertex> corners,
 
 void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                             std::span<const uint16_t> indices) {
-  Use(texture, Look::Normal);
+  Use(texture, Blend::Normal);
   const int first = VerticesInBatch();
   for (const Vertex& vertex : vertices) {
     vertices_.push_back(ToDevice(vertex.position, vertex.uv, vertex.color));
@@ -277,25 +290,28 @@ void Painter::PopClip() {
   clips_.pop_back();
 }
 
-void Painter::Use(const Texture* texture, Look look) {
-  const bool additive = look == Look::Additive;
-  if (texture != texture_ || (additive != additive_ && !premultiplied_)) EndBatch();
+void Painter::Use(const Texture* texture, Blend blend) {
+  // Premultiplied colours mix both ways in one mode of the device.
+  const bool shareMode = premultiplied_ && blend != Blend::Solid && blend_ != Blend::Solid;
+  if (texture != texture_ || (blend != blend_ && !shareMode)) EndBatch();
   texture_ = texture;
-  additive_ = additive;
+  blend_ = blend;
 }
 
-Rect Painter::Use(const Sprite& sprite, const Patch& patch, Look look) {
-  const Textures::Source source = textures_->Get(*sprite.page, patch, look);
-  Use(source.texture, look);
+Rect Painter::Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look,
+                  Blend blend) {
+  const Textures::Source source = textures_->Get(*sprite.page, picture, patch, look);
+  Use(source.texture, blend);
   return source.uv;
 }
 
 void Painter::AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect,
                          const Rect& window, const Paint& paint) {
-  for (const Patch& patch : PictureFor(sprite, at, rect, window).patches) {
+  const Picture& picture = PictureFor(sprite, at, rect, window);
+  for (const Patch& patch : picture.patches) {
     const Rect shown = patch.part.Intersection(window);
     if (shown.Empty()) continue;
-    const Rect uv = Use(sprite, patch, paint.look);
+    const Rect uv = Use(sprite, picture, patch, paint.look, BlendFor(paint, sprite.solid));
     AddQuad(at, PartOf(rect, FractionOf(window, shown)), PartOf(uv, FractionOf(patch.part, shown)),
             paint.tint);
   }
@@ -309,7 +325,7 @@ void Painter::AddPolygon(const Sprite& sprite, const Picture& picture,
       Trim(polygon_, axis, patch.part.min[axis], 1, trimmed_);
       Trim(trimmed_, axis, patch.part.max[axis], -1, polygon_);
     }
-    const Rect uv = Use(sprite, patch, look);
+    const Rect uv = Use(sprite, picture, patch, look, BlendFor({.look = look}, false));
     for (const Vertex& corner : polygon_) {
       const Vec2 inPatch = (corner.uv - patch.part.min) / patch.part.Size();
       vertices_.push_back(ToDevice(corner.position, uv.At(inPatch), corner.color));
@@ -320,7 +336,7 @@ void Painter::AddPolygon(const Sprite& sprite, const Picture& picture,
 
 Painter::DeviceVertex Painter::ToDevice(Vec2 position, Vec2 uv, const Color& color) const {
   const float scale = premultiplied_ ? Clamp01(color.a) : 1;
-  const float alpha = premultiplied_ && additive_ ? 0 : color.a;
+  const float alpha = premultiplied_ && blend_ == Blend::Additive ? 0 : color.a;
   // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
   return {
       {position.x, screen_.Size().y - position.y},
@@ -357,13 +373,20 @@ int Painter::VerticesInBatch() const {
 
 void Painter::EndBatch() {
   if (VerticesInBatch() == 0) return;
-  waiting_.push_back({texture_, additive_, Clip(), vertices_.size(), indices_.size()});
+  waiting_.push_back({texture_, blend_, Clip(), vertices_.size(), indices_.size()});
 }
 
 // Batches wait for the end of the frame, because a new glyph can only be put on a sheet that has
 // been drawn from once the device has finished drawing.
 void Painter::Submit() {
   EndBatch();
+  if (clear_) {
+    const Color& color = *clear_;
+    SDL_SetRenderDrawColor(device_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    SDL_RenderClear(device_);
+    ++fill_.clears;
+    clear_.reset();
+  }
   size_t vertex = 0;
   size_t index = 0;
   for (const Batch& batch : waiting_) {
@@ -374,11 +397,12 @@ void Painter::Submit() {
     if (indices.empty() || batch.clip.Empty()) continue;
 
     ApplyClip(batch.clip);
+    CountFill(batch, vertices, indices);
     SDL_Texture* texture = batch.texture != nullptr ? batch.texture->handle.get() : nullptr;
     if (texture != nullptr) {
-      SDL_SetTextureBlendMode(texture, textures_->BlendMode(batch.additive));
+      SDL_SetTextureBlendMode(texture, textures_->BlendMode(batch.blend));
     } else {
-      SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(batch.additive));
+      SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(batch.blend));
     }
     const DeviceVertex& first = vertices.front();
     constexpr int kStride = sizeof(DeviceVertex);
@@ -399,6 +423,28 @@ void Painter::ApplyClip(const Rect& clip) {
   const SDL_Rect rect{min.x, static_cast<int>(ScreenSize().y) - max.y, max.x - min.x,
                       max.y - min.y};
   SDL_RenderSetClipRect(device_, &rect);
+}
+
+// A triangle that the clip cuts counts for the share of its box that is kept, which is exact for
+// the upright quads that nearly everything is drawn with.
+void Painter::CountFill(const Batch& batch, std::span<const DeviceVertex> vertices,
+                        std::span<const int> indices) {
+  const float height = ScreenSize().y;
+  const Rect clip{{batch.clip.min.x, height - batch.clip.max.y},
+                  {batch.clip.max.x, height - batch.clip.min.y}};
+  double pixels = 0;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec2 a = vertices[indices[i]].position;
+    const Vec2 b = vertices[indices[i + 1]].position;
+    const Vec2 c = vertices[indices[i + 2]].position;
+    const Rect box{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    const float boxArea = Area(box);
+    if (boxArea <= 0) continue;
+    const Vec2 ab = b - a;
+    const Vec2 ac = c - a;
+    pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2 * Area(box.Intersection(clip)) / boxArea;
+  }
+  (batch.blend == Blend::Solid ? fill_.solid : fill_.blended) += pixels;
 }
 
 }  // namespace ember

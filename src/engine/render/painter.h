@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,15 @@ struct Sector {
   float sweep = -360;
 };
 
+// What a frame has covered so far, in pixels: each pixel once for each time that it is drawn on.
+struct PainterFill {
+  double blended = 0;
+  double solid = 0;
+  int clears = 0;
+
+  double Drawn() const { return blended + solid; }
+};
+
 // What the painter holds, and the slow work that it has done so far.
 struct PainterCosts {
   size_t textureBytes = 0;
@@ -54,19 +64,24 @@ class Painter {
   explicit Painter(SDL_Renderer* device);
   ~Painter();
 
-  // Clears the target. The picture is `screen`, in the target's pixels from its top left corner.
+  // The picture is `screen`, in the target's pixels from its top left corner. The target is
+  // cleared to black once, before the first shape, unless `Clear` or `LeaveUncleared` says
+  // otherwise.
   void Begin(const Rect& screen);
   void End();
   // For when a frame is on the screen: loads what has been preloaded and not yet drawn.
   void LoadPreloaded();
 
   Vec2 ScreenSize() const { return screen_.Size(); }
-  // How many batches the frame has taken so far.
+  // How many batches the frame has taken so far, and what they covered.
   int Batches() const { return batches_; }
+  const PainterFill& Fill() const { return fill_; }
   PainterCosts Costs() const;
 
   // Before anything else is drawn.
   void Clear(const Color& color);
+  // For a frame whose first shape hides the whole screen, so that clearing would be wasted.
+  void LeaveUncleared();
 
   // In art units, with the pivot at the origin.
   void DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint = {});
@@ -113,15 +128,16 @@ class Painter {
   // A batch's vertices and indices begin where those of the one before end.
   struct Batch {
     const Texture* texture;
-    bool additive;
+    Blend blend;
     Rect clip;
     size_t endVertex;
     size_t endIndex;
   };
 
-  void Use(const Texture* texture, Look look);
+  void Use(const Texture* texture, Blend blend);
   // Returns the patch's texture coordinates.
-  Rect Use(const Sprite& sprite, const Patch& patch, Look look);
+  Rect Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look,
+           Blend blend);
   // Fills `rect` with `window`, which is in fractions of the sprite.
   void AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect, const Rect& window,
                   const Paint& paint);
@@ -137,6 +153,8 @@ class Painter {
   void EndBatch();
   void Submit();
   void ApplyClip(const Rect& clip);
+  void CountFill(const Batch& batch, std::span<const DeviceVertex> vertices,
+                 std::span<const int> indices);
 
   SDL_Renderer* device_;
   std::unique_ptr<Textures> textures_;
@@ -145,14 +163,16 @@ class Painter {
 
   Rect screen_;
   std::vector<Rect> clips_;
+  std::optional<Color> clear_;
   const Texture* texture_ = nullptr;
-  bool additive_ = false;
+  Blend blend_ = Blend::Normal;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> waiting_;
   std::vector<Vertex> polygon_;
   std::vector<Vertex> trimmed_;
   int batches_ = 0;
+  PainterFill fill_;
 };
 
 }  // namespace ember

@@ -28,6 +28,8 @@ class Renderer : public Component {
   virtual void Draw(Painter& painter, const Affine& toScreen, Color tint) = 0;
   // A sprite of the texture that it mostly draws from.
   virtual const Sprite* MainSprite() const { return nullptr; }
+  // Whether it hides the whole screen. What is drawn before it is then not drawn at all.
+  virtual bool CoversScreen() const { return false; }
 
  protected:
   Affine ArtToScreen(const Affine& toScreen) const {

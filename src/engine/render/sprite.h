@@ -52,6 +52,8 @@ struct Sprite {
   Vec2 pivot{0};  // In art units from the bottom left corner.
   Borders slice;
   const AtlasPage* page = nullptr;
+  // Every pixel of it is fully drawn, so at full strength it hides what lies under it.
+  bool solid = false;
   // The sharpest first. Any others halve it, so that it does not sparkle when it is drawn small.
   std::vector<Picture> pictures;
 

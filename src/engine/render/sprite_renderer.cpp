@@ -23,6 +23,10 @@ void TiledRenderer::Animate() {
   if (scrollSpeed != Vec2(0)) offset = glm::fract(offset + scrollSpeed * Time::Delta());
 }
 
+bool TiledRenderer::CoversScreen() const {
+  return sprite != nullptr && sprite->solid && look == Look::Normal && color.a >= 1;
+}
+
 void TiledRenderer::Draw(Painter& painter, const Affine& toScreen, Color tint) {
   if (sprite == nullptr) return;
   const Affine at = ArtToScreen(toScreen);

@@ -50,6 +50,7 @@ class TiledRenderer : public Renderer {
   void Animate() override;
   void Draw(Painter& painter, const Affine& toScreen, Color tint) override;
   const Sprite* MainSprite() const override { return sprite; }
+  bool CoversScreen() const override;
 };
 
 }  // namespace ember

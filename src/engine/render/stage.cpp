@@ -38,9 +38,19 @@ void Stage::DrawWorld(Painter& painter, const Camera& camera) {
   });
   std::ranges::sort(rendererQueue_);
 
-  painter.Clear(camera.background);
+  // Nothing under the last layer that covers the screen would show.
+  const auto covering =
+      std::ranges::find_if(rendererQueue_.rbegin(), rendererQueue_.rend(),
+                           [](const Turn<Renderer>& turn) { return turn.drawn->CoversScreen(); });
+  auto first = rendererQueue_.begin();
+  if (covering != rendererQueue_.rend()) {
+    first = std::prev(covering.base());
+    painter.LeaveUncleared();
+  } else {
+    painter.Clear(camera.background);
+  }
   const Affine worldToScreen = camera.ToScreen() * Affine::From(camera.shakeOffset);
-  for (const auto& turn : rendererQueue_) {
+  for (const auto& turn : std::ranges::subrange(first, rendererQueue_.end())) {
     turn.drawn->Draw(painter, worldToScreen * turn.drawn->object->ToWorld(), kWhite);
   }
 }

@@ -14,7 +14,8 @@ constexpr float kSmallestFont = 1;
 // A text must still fit the box that was made from its own measure, whatever the rounding.
 constexpr float kSlack = 0.01f;
 
-// Takes one character off the front of UTF-8 text. A stray byte reads as the replacement character.
+}  // namespace
+
 char32_t TakeCharacter(std::string_view& text) {
   const auto take = [&text] {
     const auto byte = static_cast<uint8_t>(text.front());
@@ -33,6 +34,8 @@ char32_t TakeCharacter(std::string_view& text) {
   }
   return code;
 }
+
+namespace {
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return false;

@@ -15,6 +15,9 @@
 
 namespace ember {
 
+// Takes one character off the front of UTF-8 text. A stray byte reads as the replacement character.
+char32_t TakeCharacter(std::string_view& text);
+
 enum class HAlign : uint8_t { Left, Centre, Right };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
 

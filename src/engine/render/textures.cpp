@@ -64,23 +64,49 @@ bool ReadRows(const AtlasPage& page, int top, int bottom, const BandReader& read
   return true;
 }
 
-}  // namespace
+// A patch of a page with a border of one pixel, and where it goes.
+struct Piece {
+  glm::ivec2 min;
+  glm::ivec2 max;
+  glm::ivec2 to;  // Where `min` goes.
+};
 
-SurfaceHandle CutOut(const AtlasPage& page, const Patch& patch) {
+Piece PieceOf(const AtlasPage& page, const Patch& patch, glm::ivec2 to) {
+  return {glm::ivec2(glm::round(patch.uv.At({0, 1}) * page.size)) - kBorder,
+          glm::ivec2(glm::round(patch.uv.At({1, 0}) * page.size)) + kBorder, to};
+}
+
+// Reads the rows that the pieces share once, and leaves them in straight alpha.
+void CopyPieces(const AtlasPage& page, std::span<const Piece> pieces, SDL_Surface& into) {
   const glm::ivec2 pageSize = page.size;
-  const glm::ivec2 min = glm::ivec2(glm::round(patch.uv.At({0, 1}) * page.size)) - kBorder;
-  const glm::ivec2 max = glm::ivec2(glm::round(patch.uv.At({1, 0}) * page.size)) + kBorder;
-  SurfaceHandle cut = NewSurface(max - min);
-  const std::span<Texel> texels = TexelsOf(*cut);
-  ReadRows(page, min.y, max.y, [&](int top, std::span<Texel> rows) {
-    const int bottom = top + static_cast<int>(rows.size()) / pageSize.x;
-    for (int y = std::max(top, min.y); y < std::min(bottom, max.y); ++y) {
-      for (int x = std::max(0, min.x); x < std::min(pageSize.x, max.x); ++x) {
-        texels[(y - min.y) * cut->w + x - min.x] = rows[(y - top) * pageSize.x + x];
+  const std::span<Texel> texels = TexelsOf(into);
+  int top = pageSize.y;
+  int bottom = 0;
+  for (const Piece& piece : pieces) {
+    top = std::min(top, piece.min.y);
+    bottom = std::max(bottom, piece.max.y);
+  }
+  ReadRows(page, top, bottom, [&](int first, std::span<Texel> rows) {
+    const int last = first + static_cast<int>(rows.size()) / pageSize.x;
+    for (const auto& [min, max, to] : pieces) {
+      for (int y = std::max(first, min.y); y < std::min(last, max.y); ++y) {
+        for (int x = std::max(0, min.x); x < std::min(pageSize.x, max.x); ++x) {
+          const glm::ivec2 at = to + glm::ivec2(x, y) - min;
+          if (at.x < 0 || at.y < 0 || at.x >= into.w || at.y >= into.h) continue;
+          texels[at.y * into.w + at.x] = rows[(y - first) * pageSize.x + x];
+        }
       }
     }
   });
   Straighten(texels);
+}
+
+}  // namespace
+
+SurfaceHandle CutOut(const AtlasPage& page, const Patch& patch) {
+  const Piece piece = PieceOf(page, patch, glm::ivec2(0));
+  SurfaceHandle cut = NewSurface(piece.max - piece.min);
+  CopyPieces(page, {&piece, 1}, *cut);
   return cut;
 }
 
@@ -104,13 +130,15 @@ void Textures::HoldOnlyDrawn(int frames) {
   for (Slot& slot : current_->slots_) slot.wanted = nullptr;
 }
 
-SDL_BlendMode Textures::BlendMode(bool additive) const {
+SDL_BlendMode Textures::BlendMode(Blend blend) const {
+  if (blend == Blend::Solid) return SDL_BLENDMODE_NONE;
   if (premultiplied_) return PremultipliedBlend();
-  return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-Textures::Source Textures::Get(const AtlasPage& page, const Patch& patch, Look look) {
-  if (look == Look::Grey) return GetGrey(page, patch);
+Textures::Source Textures::Get(const AtlasPage& page, const Picture& picture, const Patch& patch,
+                               Look look) {
+  if (look == Look::Grey) return GetGrey(page, picture, patch);
   Slot& slot = Want(page);
   slot.drawnIn = frame_;
   return {&Loaded(slot), patch.uv};
@@ -193,18 +221,29 @@ const Texture& Textures::Loaded(Slot& slot) {
   return texture;
 }
 
-// Few sprites are ever grey, so each has a small texture to itself.
-Textures::Source Textures::GetGrey(const AtlasPage& page, const Patch& patch) {
-  const auto [entry, isNew] = greys_.try_emplace(&patch);
+// Few sprites are ever grey, so each picture of one has a small texture to itself, put together
+// from its patches in their places.
+Textures::Source Textures::GetGrey(const AtlasPage& page, const Picture& picture,
+                                   const Patch& patch) {
+  const auto [entry, isNew] = greys_.try_emplace(&picture);
   Texture& grey = entry->second;
   if (isNew) {
     ++loads_;
-    const SurfaceHandle cut = CutOut(page, patch);
-    Desaturate(TexelsOf(*cut));
-    grey = Upload(*cut);
+    std::vector<Piece> pieces;
+    for (const Patch& each : picture.patches) {
+      const Vec2 corner = each.part.At({0, 1}) * Vec2(1, -1) * picture.pixels;
+      pieces.push_back(PieceOf(page, each, glm::round(corner + Vec2(0, picture.pixels.y))));
+    }
+    const SurfaceHandle whole = NewSurface(glm::ivec2(glm::round(picture.pixels)) + 2 * kBorder);
+    CopyPieces(page, pieces, *whole);
+    Desaturate(TexelsOf(*whole));
+    grey = Upload(*whole);
   }
-  const Vec2 border = Vec2(kBorder) / Vec2(grey.size);
-  return {&grey, {{border.x, 1 - border.y}, {1 - border.x, border.y}}};
+  const Vec2 size(grey.size);
+  const auto at = [&](Vec2 fraction) {
+    return (Vec2(kBorder) + Vec2(fraction.x, 1 - fraction.y) * picture.pixels) / size;
+  };
+  return {&grey, {at(patch.part.min), at(patch.part.max)}};
 }
 
 Texture Textures::Upload(SDL_Surface& straight) const {

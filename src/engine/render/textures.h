@@ -52,10 +52,10 @@ class Textures : public Referable {
   static void HoldOnlyDrawn(int frames);
 
   bool Premultiplied() const { return premultiplied_; }
-  SDL_BlendMode BlendMode(bool additive) const;
+  SDL_BlendMode BlendMode(Blend blend) const;
 
   // A page that cannot be read is reported, and is transparent.
-  Source Get(const AtlasPage& page, const Patch& patch, Look look);
+  Source Get(const AtlasPage& page, const Picture& picture, const Patch& patch, Look look);
   // From straight alpha.
   const Texture& Create(int width, int height, const uint8_t* rgba);
   Texture CreateBlank(glm::ivec2 size) const;
@@ -77,7 +77,7 @@ class Textures : public Referable {
 
   Slot& Want(const AtlasPage& page);
   const Texture& Loaded(Slot& slot);
-  Source GetGrey(const AtlasPage& page, const Patch& patch);
+  Source GetGrey(const AtlasPage& page, const Picture& picture, const Patch& patch);
   Texture Upload(SDL_Surface& straight) const;
   void ReleaseIdle();
   void OnSceneUnloaded();
@@ -87,7 +87,7 @@ class Textures : public Referable {
   SDL_Renderer* device_;
   bool premultiplied_;
   std::deque<Slot> slots_;  // One for each page.
-  std::unordered_map<const Patch*, Texture> greys_;
+  std::unordered_map<const Picture*, Texture> greys_;
   std::deque<Texture> created_;
   bool sceneChanged_ = false;
   int64_t frame_ = 0;

@@ -163,21 +163,30 @@ void AdManager::AdsNotReady() {
   // The scene that asked may have given way to one without dialogs.
   if (!MessagePopup::instance) return;
   const AdsTypes purpose = Global::Instance->adType;
-  const bool isForBattle = purpose == AdsTypes::ReLife || purpose == AdsTypes::DoubleGold;
-  if (!isForBattle && purpose != AdsTypes::FreeGem && purpose != AdsTypes::FreeGacha) return;
+  if (purpose != AdsTypes::FreeGem && purpose != AdsTypes::FreeGacha &&
+      purpose != AdsTypes::ReLife && purpose != AdsTypes::DoubleGold) {
+    return;
+  }
 
   if (purpose != AdsTypes::ReLife) RequestRewardBasedVideo(Zorvath_reward_by_diamond);
   MessagePopup& message = *MessagePopup::instance;
   message.ShowCurrentPage();
   message.ShowUp(kNotReady, false, true);
-  if (!isForBattle) return;
-
-  const auto giveUp = [this] {
-    MessagePopup::instance->Hide();
-    ForgoVideo();
-  };
-  message.SetOnButtonOK(*this, giveUp);
-  message.SetOnButtonClose(*this, giveUp);
+  if (purpose == AdsTypes::ReLife) {
+    message.SetOnButtonOK(*this, [] {
+      LoseBattle();
+      MessagePopup::instance->Hide();
+    });
+  } else if (purpose == AdsTypes::DoubleGold) {
+    // The dialog goes back to the result page rather than only hiding its panel: a page left
+    // current but unseen would take the back key from the result, and bring the notice back later.
+    const auto goOn = [] {
+      Global::Instance->isWatchAdsForGold = false;
+      MessagePopup::instance->Hide();
+    };
+    message.SetOnButtonOK(*this, goOn);
+    message.SetOnButtonClose(*this, goOn);
+  }
 }
 
 void AdManager::RewardGacha() {

@@ -63,26 +63,20 @@ void DuelLink::StartNewRTSession() {
 }
 
 void DuelLink::LateUpdate() {
-  FlushHealth();
   // The state alone cannot tell: it reads IsPlaying before the ship is set up, and IsPause while a
   // boss dies, which must not turn an opponent's earlier win into ours.
   underWay_ |= shipReady_ && battle_->State() == GameState::IsPlaying;
   if (verdict_ && underWay_ && Time::Scale() > 0 && !battle_->IsDecided()) battle_->End(*verdict_);
 }
 
+// Every change goes out as it happens; the relay takes bursts far beyond what a ship can suffer.
 void DuelLink::SendHPData(float hp) {
   shipReady_ = true;
-  unsentHealth_ = hp;
-}
-
-void DuelLink::FlushHealth() {
-  const std::optional<float> hp = std::exchange(unsentHealth_, std::nullopt);
-  if (hp && rtController) rtController->SendData(kHealth, PacketData().SetFloat(kHealth, *hp));
+  if (rtController) rtController->SendData(kHealth, PacketData().SetFloat(kHealth, hp));
 }
 
 void DuelLink::SendResultGame(GameState outcome) {
   if (std::exchange(resultSent_, true) || !rtController) return;
-  FlushHealth();
   rtController->SendData(kResult, PacketData().SetString(kResult, FieldRef(outcome).ToText()));
 }
 

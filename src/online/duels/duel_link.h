@@ -37,7 +37,6 @@ class DuelLink : public Component {
   void SendHPData(float hp);
   void SendResultGame(GameState outcome);
   void AddCupForPlayerMulti(GameState outcome);
-  void FlushHealth();
 
   void OnRTReady(bool ready);
   void OnPlayerDisconnected();
@@ -45,8 +44,6 @@ class DuelLink : public Component {
   void TakeResult(const std::string& theirs);
 
   Ref<GameController> battle_;
-  // A hail of hits goes out as one packet a frame, or the relay would take it for a flood.
-  std::optional<float> unsentHealth_;
   // The outcome that the opponent has dealt us. It waits out the opening and any pause.
   std::optional<GameState> verdict_;
   bool shipReady_ = false;

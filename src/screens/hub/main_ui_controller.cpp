@@ -8,6 +8,7 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
+#include "engine/host/device.h"
 #include "engine/motion/tween.h"
 #include "hangar/card_popup.h"
 #include "screens/boot/loading_scene.h"
@@ -70,6 +71,7 @@ void MainUIController::Start() {
   SetPlayerInfoUI();
   Analytics().SetUserProperty("current_level",
                               std::to_string(DataController::Instance->Data.CurrentLevel));
+  SetVerticalSync(false);
   DataSetting::Instance->PlayBGMusic(Music::Main);
   RunTimed(Begin());
 }

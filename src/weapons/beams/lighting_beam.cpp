@@ -45,11 +45,7 @@ void LightingBeam::EndFiring() {
 }
 
 void LightingBeam::Update() {
-  if (isFire && Time::Delta() > 0 && !Strike()) Hide();
-}
-
-bool LightingBeam::Strike() {
-  if (PlayerShip() == nullptr) return false;
+  if (!isFire || Time::Delta() <= 0 || PlayerShip() == nullptr) return;
   switch (type) {
     case LaserType::LIGHTING:
       return StrikeEnemy();
@@ -60,36 +56,35 @@ bool LightingBeam::Strike() {
     case LaserType::LIGHTING_ENEMY:
       break;
   }
-  return false;
 }
 
-bool LightingBeam::StrikeEnemy() {
+// With nothing in reach, the bolt stays as it was drawn last.
+void LightingBeam::StrikeEnemy() {
+  if (UnitController::Instance->lsObjInSquad.empty()) return Hide();
   BaseEnemy* enemy = EnemyNearestToPlayer();
-  if (enemy == nullptr || !enemy->IsInStage() || !enemy->IsActive) return false;
+  if (enemy == nullptr) return;
+  if (!enemy->IsInStage() || !enemy->IsActive) return Hide();
   DrawTo(enemy->Position());
   GetDame(*enemy);
-  return true;
 }
 
-bool LightingBeam::StrikeBullet() {
+void LightingBeam::StrikeBullet() {
   Nearest<VlyBullet> nearest(PlayerShip()->Position());
   Physics::Get().ForEachCollider({layers::kEnemyUnit}, [&nearest](const Collider& each) {
     nearest.Offer(VlyBullet::OfEnemy(*each.object));
   });
   VlyBullet* bullet = nearest.Found();
-  if (bullet == nullptr) return false;
+  if (bullet == nullptr) return;
   DrawTo(bullet->Position());
   DestroyObject(*bullet->object);
-  return true;
 }
 
-bool LightingBeam::Heal() {
+void LightingBeam::Heal() {
   PlayerAircraft& ship = *UnitController::Instance->SamplePlayer;
   DrawTo(ship.Position());
   if (!std::exchange(isHealth_, true)) {
     PowerUpController::Instance->ActivateItem(PowerUp::Health, dame, ship);
   }
-  return true;
 }
 
 void LightingBeam::GetDame(BaseEnemy& enemy) const { enemy.OnHit(dame * Time::Delta(), false); }

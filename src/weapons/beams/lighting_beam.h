@@ -45,11 +45,9 @@ class LightingBeam : public Component {
   void OnDisable() override { StopFire(); }
 
  private:
-  // Each is false when it finds nothing to strike.
-  bool Strike();
-  bool StrikeEnemy();
-  bool StrikeBullet();
-  bool Heal();
+  void StrikeEnemy();
+  void StrikeBullet();
+  void Heal();
 
   void DrawTo(Vec2 end);
   void Hide();

@@ -1,5 +1,7 @@
 #include "weapons/bosses/boss_ui_show.h"
 
+#include <algorithm>
+
 #include "engine/motion/clip.h"
 #include "engine/ui/canvas.h"
 
@@ -30,7 +32,7 @@ void BossUiShow::SetActive(bool active) {
 void BossUiShow::Update() {
   if (currentClip_ == nullptr) return;
   const auto& clips = object->GetOrAdd<ClipPlayer>();
-  clipTime_ += Time::UnscaledDelta();
+  clipTime_ += std::min(Time::UnscaledDelta(), Time::kMaximumDelta);
   clips.Sample(*currentClip_, clipTime_);
   if (clipTime_ < clips.Length(*currentClip_)) return;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "weapons/bosses/bosses.h"
 
@@ -37,7 +39,8 @@ void Boss1::OnHit(float damage, bool isBoss) {
 }
 
 Routine Boss1::CoStartChangePhase() {
-  Strike({0, 1}, kWardenSheddingBlow);
+  // The side guns fall, and count as kills, however far the difficulty has raised them.
+  for (const int side : {0, 1}) Strike({side}, std::max(kWardenSheddingBlow, GunHP(side)));
   GunBoss& centre = *listGun[2];
   centre.StopShooting();
   centre.weapon->_ShotList = _ShotList;

@@ -16,9 +16,10 @@ void ParticalEffect::Awake() {
 Routine ParticalEffect::CoStartEffect() {
   if (par) par->Play();
   col_->SetEnabled(true);
+  // A step in each frame, whatever the time scale.
   do {
     col_->radius += kGrowth * Time::kFixedDelta;
-    co_await Seconds(Time::kFixedDelta);
+    co_await NextFrame();
   } while (col_->radius <= MaxRadius);
   Collapse();
 }

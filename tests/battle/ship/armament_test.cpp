@@ -62,7 +62,7 @@ TEST_F(Armament, EverySkillAddsDamageInTheLowestAndTheHighestClass) {
 }
 
 TEST_F(Armament, EachGunDroneHitsHarderWithItsLevelAndFiresAgainAfterAStop) {
-  for (const int drone : {1, 2, 3, 5, 7, 8}) {
+  for (const int drone : {1, 2, 3, 5, 6, 8}) {
     float weaker = 0;
     for (const int level : {1, 10}) {
       Player().currentDrone = {0, drone};
@@ -83,8 +83,8 @@ TEST_F(Armament, EachGunDroneHitsHarderWithItsLevelAndFiresAgainAfterAStop) {
 }
 
 TEST_F(Armament, TheMenderHealsOnceInEachBurst) {
-  Player().currentDrone = {6, 0};
-  Player().ListDrone[5] = 1;
+  Player().currentDrone = {7, 0};
+  Player().ListDrone[6] = 1;
   Launch();
   Ship().Data.CurrentHP = 50;
   Ship().Attack(0);

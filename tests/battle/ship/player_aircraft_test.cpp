@@ -1,4 +1,6 @@
 #include "battle/power_ups/items.h"
+#include "battle/ship/player_skill.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "screens/hud/game_ui.h"
 #include "screens/pages/ui_server.h"
@@ -64,6 +66,25 @@ TEST_F(PlayerShipTest, FollowsTheFirstFingerInTheSameFrameAndDropsAStepOverTheEd
   driver.Step();
   Touch(TouchPhase::Moved, {0, -2}, 1);
   EXPECT_TRUE(ShipIsAt({0, -4}));
+}
+
+TEST_F(PlayerShipTest, APauseNeitherEndsADragNorLetsAFingerPutDownMeanwhileSteer) {
+  Launch();
+  Touch(TouchPhase::Began, {0, -2});
+  Touch(TouchPhase::Moved, {1, -2});
+  Battle().SetState(GameState::IsPause);
+  Touch(TouchPhase::Stationary, {1, -2});
+  Battle().SetState(GameState::IsPlaying);
+  Touch(TouchPhase::Moved, {2, -2});
+  EXPECT_TRUE(ShipIsAt({2, -5}));
+  Touch(TouchPhase::Ended, {2, -2});
+
+  Battle().SetState(GameState::IsPause);
+  Touch(TouchPhase::Began, {0, -2});
+  Battle().SetState(GameState::IsPlaying);
+  Touch(TouchPhase::Moved, {1, -2});
+  Touch(TouchPhase::Moved, {2, -2});
+  EXPECT_TRUE(ShipIsAt({2, -5}));
 }
 
 TEST_F(PlayerShipTest, TheCentreSettingNeedsATouchNearTheShip) {
@@ -171,6 +192,18 @@ TEST_F(PlayerShipTest, APauseCanAlwaysBeLeft) {
     EXPECT_EQ(Battle().State(), GameState::IsPlaying);
     EXPECT_EQ(UIServer::main->currentPage, UIServer::kDefaultPage);
     EXPECT_EQ(Ship().AvataObj->ActiveSelf(), hitPoints > 0);
+  }
+}
+
+TEST_F(PlayerShipTest, SomeShipsSkillIconsAreDrawnSmaller) {
+  constexpr float kIconScales[] = {1, 1, 1, 0.8f, 0.6f, 0.6f};
+  for (int ship = 1; ship <= 6; ++ship) {
+    SCOPED_TRACE(ship);
+    Player().SpecialItemsUsed[static_cast<size_t>(ItemType::Rocket)] = 1;
+    Launch(ship);
+    const PlayerSkill& skills = *World::Get().FindComponent<PlayerSkill>();
+    EXPECT_FLOAT_EQ(skills.playerIcon->object->LocalScale().x, kIconScales[ship - 1]);
+    EXPECT_FLOAT_EQ(skills.rocketIcon->object->LocalScale().x, 1);
   }
 }
 

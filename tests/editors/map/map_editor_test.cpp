@@ -228,9 +228,13 @@ TEST_F(MapEditorTest, EachRowShowsItsOwnPathAndLoopUpToTheFirstBoss) {
   editor.ShowWave(0);
   EXPECT_EQ(editor.pathInstances.size(), 2u);
   PLAY("see Give it a Start x and y");
+  // Halfway along the second segment, worked out by hand from its control points (2, 10),
+  // (3, 11), (3, 13) and (3, 13).
+  constexpr Vec2 kMidCurve{3.0625f, 12.0625f};
+  EXPECT_EQ(editor.PreviewOf(0)->GetDivededPoints(1)[5], kMidCurve);
   const Vec2 onTheLine = [&] {
     driver.Step();
-    return Camera::Main()->WorldToScreen(editor.PreviewOf(0)->GetDivededPoints(1)[5]);
+    return Camera::Main()->WorldToScreen(kMidCurve);
   }();
   const float lit = Screenshot::Take().At(onTheLine).g;
   PLAY("tap DisableWay");

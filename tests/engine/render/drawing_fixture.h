@@ -27,9 +27,10 @@ class Sketch : public Overlay {
 };
 
 // "quarters" has red and green above blue and white, and is all border but for its middle. "white"
-// is its last quarter, and "elsewhere" the same on another page. "corner" is clear but for its top
-// right quarter, which is green, and it is all blue when drawn small. A pixel is a world unit, and
-// the world's origin is the screen's.
+// is its last quarter, and "elsewhere" the same on another page. "ground" is "quarters" marked as
+// solid, around its middle, and "halves" is "quarters" stored as its left and right halves.
+// "corner" is clear but for its top right quarter, which is green, and it is all blue when drawn
+// small. A pixel is a world unit, and the world's origin is the screen's.
 class DrawingTest : public EngineTest {
  protected:
   DrawingTest() {
@@ -82,6 +83,12 @@ class DrawingTest : public EngineTest {
       "sprites": {
         "quarters": {"texture": 0, "size": [32, 32], "pivot": [0, 32], "slice": [20, 20, 8, 8],
                      "pictures": [{"pixels": [32, 32], "patches": [[0, 0, 32, 32, 0, 0]]}]},
+        "ground": {"texture": 0, "size": [32, 32], "pivot": [16, 16], "slice": [0, 0, 0, 0],
+                   "solid": true,
+                   "pictures": [{"pixels": [32, 32], "patches": [[0, 0, 32, 32, 0, 0]]}]},
+        "halves": {"texture": 0, "size": [32, 32], "pivot": [0, 32], "slice": [0, 0, 0, 0],
+                   "pictures": [{"pixels": [32, 32],
+                                 "patches": [[0, 0, 16, 32, 0, 0], [16, 0, 16, 32, 16, 0]]}]},
         "white": {"texture": 0, "size": [8, 8], "pivot": [4, 4], "slice": [0, 0, 0, 0],
                   "pictures": [{"pixels": [8, 8], "patches": [[0, 0, 8, 8, 20, 20]]}]},
         "elsewhere": {"texture": 1, "size": [8, 8], "pivot": [4, 4], "slice": [0, 0, 0, 0],

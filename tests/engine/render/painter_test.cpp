@@ -35,9 +35,15 @@ TEST_P(PainterTest, LooksBlendAdditivelyOrInGrey) {
     painter.DrawSprite(white, Affine::From({50, 50}), {kRed.WithAlpha(0.5f)});
     painter.DrawSprite(white, Affine::From({70, 50}), {kRed.WithAlpha(0.5f), Look::Additive});
     painter.DrawSprite(quarters, {}, {.look = Look::Grey});
+    painter.DrawSprite(*FindSprite("halves"), Affine::From({0, 64}), {.look = Look::Grey});
   });
   ExpectPixels(shot,
                {{{50, 50}, {0.5f, 0, 0.5f}}, {{70, 50}, {0.5f, 0, 1}}, {{8, 24}, kWhite * 0.3f}});
+  // A grey picture is put together again from its patches.
+  ExpectPixels(shot, {{{8, 88}, kWhite * 0.3f},
+                      {{24, 88}, kWhite * 0.59f},
+                      {{8, 72}, kWhite * 0.11f},
+                      {{24, 72}, kWhite}});
 }
 
 TEST_P(PainterTest, SlicesKeepTheirBordersAndCanBeCutShort) {

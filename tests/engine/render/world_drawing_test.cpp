@@ -18,6 +18,76 @@ TEST_F(DrawingTest, OrdersSortTheWorldAndTexturesShareBatches) {
   EXPECT_EQ(shot.batches, 3);
 }
 
+TEST_F(DrawingTest, AFrameCountsThePixelsThatItCoversWithinTheClip) {
+  const Sprite& white = *FindSprite("white");
+  const Rect screen{{0, 0}, {96, 96}};
+  struct Case {
+    Affine at;
+    Rect clip;
+    double pixels;
+  };
+  const Case cases[] = {
+      {Affine::From({50, 50}), screen, 64},
+      {Affine::From({0, 0}), screen, 16},
+      {Affine::From({50, 50}), {{46, 46}, {48, 54}}, 16},
+      {Affine::From({50, 50}, 0, Vec2(2)), screen, 256},
+      {Affine::From({50, 50}, 30), screen, 64},
+  };
+  for (const auto& [at, clip, pixels] : cases) {
+    const Screenshot shot = Draw([&](Painter& painter) {
+      painter.PushClip(clip);
+      painter.DrawSprite(white, at, {kRed.WithAlpha(0.5f)});
+      painter.PopClip();
+    });
+    EXPECT_NEAR(shot.fill.blended, pixels, 0.01) << at.origin.x << ", " << at.x.y;
+    EXPECT_EQ(shot.fill.solid, 0);
+  }
+}
+
+TEST_F(DrawingTest, OnlyASolidPictureAtFullStrengthIsDrawnWithoutBlending) {
+  const Sprite& ground = *FindSprite("ground");
+  struct Case {
+    Paint paint;
+    bool solid;
+  };
+  const Case cases[] = {{{}, true},
+                        {{kGreen}, true},
+                        {{kWhite.WithAlpha(0.5f)}, false},
+                        {{.look = Look::Additive}, false},
+                        {{.look = Look::Grey}, false}};
+  for (const auto& [paint, solid] : cases) {
+    const Screenshot shot = Draw([&](Painter& painter) {
+      painter.DrawRect({}, {{0, 0}, {96, 96}}, {kBlue.WithAlpha(0.5f)});
+      painter.DrawSprite(ground, Affine::From({48, 48}), paint);
+    });
+    EXPECT_EQ(shot.fill.solid, solid ? 32 * 32 : 0);
+    EXPECT_EQ(shot.fill.blended, 96 * 96 + (solid ? 0 : 32 * 32));
+    if (solid) ExpectPixels(shot, {{{40, 56}, kRed * paint.tint}, {{56, 40}, paint.tint}});
+  }
+}
+
+TEST_F(DrawingTest, ASolidBackdropSavesTheClearAndAllThatIsUnderIt) {
+  auto& backdrop = Place<TiledRenderer>({48, 48}, "ground", 0);
+  Place<SpriteRenderer>({10, 10}, "white", -1).color = kGreen;
+  Place<SpriteRenderer>({20, 10}, "white", 1).color = kRed;
+  Screenshot shot = Screenshot::Take();
+  EXPECT_EQ(shot.fill.clears, 0);
+  EXPECT_NEAR(shot.fill.solid, 96 * 96, 0.01);
+  EXPECT_NEAR(shot.fill.blended, 64, 0.01);
+  ExpectPixels(shot, {{{20, 10}, kRed}, {{10, 10}, kBlue}});
+
+  backdrop.color = kWhite.WithAlpha(0.5f);
+  shot = Screenshot::Take();
+  EXPECT_EQ(shot.fill.clears, 1);
+  EXPECT_NEAR(shot.fill.blended, 96 * 96 + 2 * 64, 0.01);
+
+  backdrop.object->Destroy();
+  camera->background = kBlue;
+  shot = Screenshot::Take();
+  EXPECT_EQ(shot.fill.clears, 1);
+  ExpectPixels(shot, {{{60, 60}, kBlue}});
+}
+
 TEST_F(DrawingTest, ARendererBelowAnOverlayIsLeftToIt) {
   Sketch& overlay = NewObject().Add<Sketch>([](Painter&) { FAIL(); });
   overlay.SetEnabled(false);

@@ -46,6 +46,8 @@ void BuildShop(MenuScene& menu) {
   auto [screen, content] = AddHubPanel<ShopController>(menu, "ShopUI", PanelRoom::UnderTabs);
   menu.hub.ShopUI = screen;
   screen.itemPrebs = AddShopTile;
+  screen.ButtonMidOnClick = GetSprite("tab_lead_selected");
+  screen.ButtonMidUnClick = GetSprite("tab_lead");
   screen.ButtonOnClick = GetSprite("tab_selected");
   screen.ButtonUnClick = GetSprite("tab");
   screen.unavailable = AddUnavailableNotice(content, "The shop");

@@ -81,7 +81,6 @@ void AddStats(UpgradePlaneUI& panel) {
       AddFact(*panel.infoObj, "Model : ", place::AcrossTop(12, 36, 22), kWideTitles.title);
   const StatRow attack = AddStatRow(*panel.infoObj, 1, "", kWideTitles);
   const StatRow speed = AddStatRow(*panel.infoObj, 2, "", kWideTitles);
-  panel.atkRow = attack.object;
   panel.atkTitleTxt = attack.title;
   panel.atkTxt = attack.value;
   panel.atkBar = attack.bar;
