@@ -16,7 +16,7 @@ namespace ember {
 namespace {
 
 // The menu's screens each draw a little of many atlases, and a visit opens few of them.
-constexpr float kUndrawnPageSeconds = 1;
+constexpr float kUndrawnPageSeconds = 3;
 
 }  // namespace
 
