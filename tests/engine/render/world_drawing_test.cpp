@@ -120,7 +120,7 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
   ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
 }
 
-// Pages that are read again after their files are gone come out clear, and say so.
+// A page that is read after its file is gone comes out clear, and says so.
 TEST_F(DrawingTest, AMenuHoldsOnlyThePagesThatItHasDrawnLately) {
   constexpr int kIdleFrames = 6;
   engine->Catalog().AddScene("Menu", [](Object&) {
@@ -128,29 +128,36 @@ TEST_F(DrawingTest, AMenuHoldsOnlyThePagesThatItHasDrawnLately) {
     HoldOnlyDrawn(static_cast<float>(kIdleFrames) / Time::kFramesPerSecond);
     Preload("b");
   });
+  // The sketch is released by the step after it.
+  const auto draw = [this](const char* sprite) {
+    const Screenshot shot = Draw([sprite](Painter& painter) {
+      painter.DrawSprite(*FindSprite(sprite), Affine::From({10, 10}));
+    });
+    Step();
+    return shot;
+  };
+  const auto expectReported = [](std::string_view file) {
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(file), std::string::npos) << file;
+  };
+
+  // Neither preload, before or after, keeps page b through the change.
+  draw("elsewhere");
+  std::filesystem::remove(home.Path() / "b.page");
   World::Get().LoadScene("Menu");
   Step();
-  SpriteRenderer& white = Place<SpriteRenderer>({10, 10}, "white");
-  Screenshot::Take();
-  std::filesystem::remove(home.Path() / "b.page");
   testing::internal::CaptureStderr();
-  const Screenshot unloaded = Draw([](Painter& painter) {
-    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
-  });
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.page"), std::string::npos);
-  ExpectPixels(unloaded, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
+  ExpectPixels(draw("elsewhere"), {{{10, 10}, kBlack}});
+  expectReported("b.page");
 
   // Drawn in every frame, page a is kept; left undrawn for long enough, it goes.
+  ExpectPixels(draw("white"), {{{10, 10}, kWhite}});
   std::filesystem::remove(home.Path() / "a.page");
+  for (int frame = 0; frame <= kIdleFrames; ++frame) draw("white");
+  ExpectPixels(draw("white"), {{{10, 10}, kWhite}});
   for (int frame = 0; frame <= kIdleFrames; ++frame) Screenshot::Take();
-  ExpectPixels(Screenshot::Take(), {{{10, 10}, kWhite}});
-  white.SetEnabled(false);
-  for (int frame = 0; frame <= kIdleFrames; ++frame) Screenshot::Take();
-  white.SetEnabled(true);
   testing::internal::CaptureStderr();
-  const Screenshot released = Screenshot::Take();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("a.page"), std::string::npos);
-  ExpectPixels(released, {{{10, 10}, kBlack}});
+  ExpectPixels(draw("white"), {{{10, 10}, kBlack}});
+  expectReported("a.page");
 }
 
 TEST_F(DrawingTest, AnUnknownSpriteIsReportedOnce) {
