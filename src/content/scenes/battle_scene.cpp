@@ -44,6 +44,8 @@ std::vector<int> BossesAhead() {
 // So that nothing is built or decoded in the middle of the fight.
 void PrepareCast(ObjectPool& pool) {
   for (const std::string_view atlas : {"battle", "particles", "enemies", "ships"}) Preload(atlas);
+  // Each ship is an atlas of its own, named as its rig is.
+  Preload(fmt::format("ship{}", Global::Instance->ShipSelected));
   for (const int boss : BossesAhead()) {
     Preload(fmt::format("boss{}", boss));
     Preload("boss_blasts");

@@ -10,10 +10,18 @@
 #include "content/scenes/rating_page.h"
 #include "content/scenes/reveal_overlay.h"
 #include "content/scenes/shared_pages.h"
+#include "engine/render/sprite.h"
 
 namespace ember {
+namespace {
+
+// The menu's screens each draw a little of many atlases, and a visit opens few of them.
+constexpr float kUndrawnPageSeconds = 3;
+
+}  // namespace
 
 void BuildMainScene(Object& scene) {
+  HoldOnlyDrawn(kUndrawnPageSeconds);
   MenuScene menu = BuildHub(scene);
   AddMenuSettingsAndQuit(menu.pages);
   AddRatingPage(menu.pages);

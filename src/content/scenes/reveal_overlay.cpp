@@ -130,7 +130,7 @@ void AddEquipmentBox(ComonReward& overlay) {
 }  // namespace
 
 ComonReward& AddRevealOverlay(Object& scene) {
-  Preload("items");
+  for (const std::string_view atlas : {"items", "boxes", "equipment"}) Preload(atlas);
   auto& overlay =
       AddCanvas(scene, "RevealOverlay", canvas_order::kOverPages).object->Add<ComonReward>();
   AddBody(overlay);

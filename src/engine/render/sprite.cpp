@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/textures.h"
 #include "engine/storage/files.h"
 
@@ -123,6 +124,10 @@ void Preload(std::string_view atlas) {
 
 void Preload(const Sprite* sprite) {
   if (sprite != nullptr) Textures::Preload(*sprite->page);
+}
+
+void HoldOnlyDrawn(float seconds) {
+  Textures::HoldOnlyDrawn(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
 }
 
 }  // namespace ember

@@ -71,5 +71,9 @@ const Sprite* GetSprite(std::string_view name);
 // these do nothing.
 void Preload(std::string_view atlas);
 void Preload(const Sprite* sprite);
+// For a scene whose screens each draw a little of many atlases, such as a menu: it loads a page
+// when the page is first drawn, ignores preloads, and releases a page that has gone undrawn for
+// that long. A screen that opens then costs a late frame for the pages it is the first to draw.
+void HoldOnlyDrawn(float seconds);
 
 }  // namespace ember

@@ -47,6 +47,10 @@ void Straighten(std::span<Texel> texels) {
   }
 }
 
+// Software OpenGL keeps textures on our heap, and the next ones may not fit the gaps. This gives
+// back the gaps alone, and keeps what is free at the end.
+void GiveBackGaps() { malloc_trim(std::numeric_limits<int>::max()); }
+
 bool ReadRows(const AtlasPage& page, int top, int bottom, const BandReader& read) {
   if (page.file.empty()) {
     const auto kept = TexelsOf(*static_cast<const MemoryPage&>(page).pixels);
@@ -116,7 +120,14 @@ Textures::Textures(SDL_Renderer* device)
 Textures::~Textures() { current_ = nullptr; }
 
 void Textures::Preload(const AtlasPage& page) {
-  if (current_ != nullptr) current_->Want(page);
+  if (current_ != nullptr && current_->idleFrames_ == 0) current_->Want(page);
+}
+
+void Textures::HoldOnlyDrawn(int frames) {
+  if (current_ == nullptr) return;
+  current_->idleFrames_ = std::max(frames, 1);
+  // The preloads that came before.
+  for (Slot& slot : current_->slots_) slot.wanted = nullptr;
 }
 
 SDL_BlendMode Textures::BlendMode(Blend blend) const {
@@ -128,7 +139,9 @@ SDL_BlendMode Textures::BlendMode(Blend blend) const {
 Textures::Source Textures::Get(const AtlasPage& page, const Picture& picture, const Patch& patch,
                                Look look) {
   if (look == Look::Grey) return GetGrey(page, picture, patch);
-  return {&Loaded(Want(page)), patch.uv};
+  Slot& slot = Want(page);
+  slot.drawnIn = frame_;
+  return {&Loaded(slot), patch.uv};
 }
 
 const Texture& Textures::Create(int width, int height, const uint8_t* rgba) {
@@ -147,14 +160,25 @@ Texture Textures::CreateBlank(glm::ivec2 size) const {
 }
 
 void Textures::ReleaseUnwanted() {
-  if (!std::exchange(sceneChanged_, false)) return;
+  ++frame_;
+  if (!std::exchange(sceneChanged_, false)) return ReleaseIdle();
   greys_.clear();
   for (Slot& slot : slots_) {
     if (slot.wanted == nullptr) slot = {};
   }
-  // Software OpenGL keeps textures on our heap, and the next ones may not fit the gaps. This gives
-  // back the gaps alone, and keeps what is free at the end.
-  malloc_trim(std::numeric_limits<int>::max());
+  GiveBackGaps();
+}
+
+void Textures::ReleaseIdle() {
+  if (idleFrames_ == 0) return;
+  bool released = false;
+  for (Slot& slot : slots_) {
+    if (slot.texture.Bytes() == 0 || frame_ - slot.drawnIn <= idleFrames_) continue;
+    Log("Releasing {}", slot.wanted->file.string());
+    slot = {};
+    released = true;
+  }
+  if (released) GiveBackGaps();
 }
 
 void Textures::LoadPreloaded() {
@@ -184,6 +208,7 @@ const Texture& Textures::Loaded(Slot& slot) {
 
   const AtlasPage& page = *slot.wanted;
   Log("Loading {}", page.file.string());
+  slot.drawnIn = frame_;
   ++loads_;
   texture = CreateBlank(page.size);
   const int width = texture.size.x;
@@ -230,6 +255,7 @@ Texture Textures::Upload(SDL_Surface& straight) const {
 
 void Textures::OnSceneUnloaded() {
   for (Slot& slot : slots_) slot.wanted = nullptr;
+  idleFrames_ = 0;
   sceneChanged_ = true;
 }
 

@@ -1,5 +1,6 @@
 // The pixels on the drawing device. An atlas page is loaded when it is first drawn, or after the
-// frame in which it was preloaded, and released when a new scene turns out not to need it.
+// frame in which it was preloaded, and released when a new scene turns out not to need it. A scene
+// may instead hold only what it draws: see `HoldOnlyDrawn`.
 //
 // Where the device allows it, colours are multiplied by their alpha. Edges then filter without dark
 // fringes, and a vertex with no alpha adds its light, so both looks share one batch.
@@ -46,6 +47,9 @@ class Textures : public Referable {
 
   // Does nothing while there is no device.
   static void Preload(const AtlasPage& page);
+  // Until the scene changes, preloads are ignored, and a page that no frame has drawn for that many
+  // frames is released, to be loaded again when it is next drawn.
+  static void HoldOnlyDrawn(int frames);
 
   bool Premultiplied() const { return premultiplied_; }
   SDL_BlendMode BlendMode(Blend blend) const;
@@ -68,12 +72,14 @@ class Textures : public Referable {
   struct Slot {
     Texture texture;
     const AtlasPage* wanted = nullptr;  // By the current scene.
+    int64_t drawnIn = 0;                // The frame.
   };
 
   Slot& Want(const AtlasPage& page);
   const Texture& Loaded(Slot& slot);
   Source GetGrey(const AtlasPage& page, const Picture& picture, const Patch& patch);
   Texture Upload(SDL_Surface& straight) const;
+  void ReleaseIdle();
   void OnSceneUnloaded();
 
   static inline Textures* current_ = nullptr;
@@ -84,6 +90,8 @@ class Textures : public Referable {
   std::unordered_map<const Picture*, Texture> greys_;
   std::deque<Texture> created_;
   bool sceneChanged_ = false;
+  int64_t frame_ = 0;
+  int idleFrames_ = 0;  // When only what is drawn is held.
   int loads_ = 0;
 };
 

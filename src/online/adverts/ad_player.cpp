@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/rect_transform.h"
 
 namespace ember {
@@ -13,6 +15,11 @@ constexpr int kShipClasses = 4;
 constexpr float kEvolveFlash = 0.35f;
 
 }  // namespace
+
+void AdPlayer::Awake() {
+  Adverts().display = this;
+  World::Get().onSceneLoaded.Add(*this, &AdPlayer::PreloadNextShip);
+}
 
 void AdPlayer::Play(RewardedVideo& video) {
   video.onOpening();
@@ -60,6 +67,13 @@ void AdPlayer::ShowProgress() {
   if (ship->Skin() == skin) return;
   ship->SetSkin(skin);
   ship->Flash(kWhite, kEvolveFlash);
+}
+
+// A battle holds the pages of its own ship alone, and each ship is an atlas of its own. An advert
+// that opens in the middle of one must find its ship loaded.
+void AdPlayer::PreloadNextShip() {
+  if (adverts.empty()) return;
+  Preload(fmt::format("ship{}", adverts[(next_ + 1) % adverts.size()].ship));
 }
 
 void AdPlayer::Close() {

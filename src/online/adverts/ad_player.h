@@ -35,7 +35,7 @@ class AdPlayer : public Component, public AdDisplay {
   Ref<Object> bottomBanner;
   Ref<Object> centreBanner;
 
-  void Awake() override { Adverts().display = this; }
+  void Awake() override;
   void OnDestroy() override { Adverts().display = nullptr; }
   void Update() override;
 
@@ -50,6 +50,7 @@ class AdPlayer : public Component, public AdDisplay {
   void Open(Advert& advert);
   void Present(const ShipAdvert& advert);
   void ShowProgress();
+  void PreloadNextShip();
 
   Ref<Advert> playing_;
   Ref<RewardedVideo> video_;  // The same, if it pays.

@@ -120,6 +120,46 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
   ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
 }
 
+// A page that is read after its file is gone comes out clear, and says so.
+TEST_F(DrawingTest, AMenuHoldsOnlyThePagesThatItHasDrawnLately) {
+  constexpr int kIdleFrames = 6;
+  engine->Catalog().AddScene("Menu", [](Object&) {
+    Preload("b");
+    HoldOnlyDrawn(static_cast<float>(kIdleFrames) / Time::kFramesPerSecond);
+    Preload("b");
+  });
+  // The sketch is released by the step after it.
+  const auto draw = [this](const char* sprite) {
+    const Screenshot shot = Draw([sprite](Painter& painter) {
+      painter.DrawSprite(*FindSprite(sprite), Affine::From({10, 10}));
+    });
+    Step();
+    return shot;
+  };
+  const auto expectReported = [](std::string_view file) {
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(file), std::string::npos) << file;
+  };
+
+  // Neither preload, before or after, keeps page b through the change.
+  draw("elsewhere");
+  std::filesystem::remove(home.Path() / "b.page");
+  World::Get().LoadScene("Menu");
+  Step();
+  testing::internal::CaptureStderr();
+  ExpectPixels(draw("elsewhere"), {{{10, 10}, kBlack}});
+  expectReported("b.page");
+
+  // Drawn in every frame, page a is kept; left undrawn for long enough, it goes.
+  ExpectPixels(draw("white"), {{{10, 10}, kWhite}});
+  std::filesystem::remove(home.Path() / "a.page");
+  for (int frame = 0; frame <= kIdleFrames; ++frame) draw("white");
+  ExpectPixels(draw("white"), {{{10, 10}, kWhite}});
+  for (int frame = 0; frame <= kIdleFrames; ++frame) Screenshot::Take();
+  testing::internal::CaptureStderr();
+  ExpectPixels(draw("white"), {{{10, 10}, kBlack}});
+  expectReported("a.page");
+}
+
 TEST_F(DrawingTest, AnUnknownSpriteIsReportedOnce) {
   testing::internal::CaptureStderr();
   for (const char* name : {"nothing", "nothing", ""}) EXPECT_EQ(GetSprite(name), nullptr);

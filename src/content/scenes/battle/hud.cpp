@@ -211,7 +211,7 @@ void LeaveWhenDecided(Object& canvas, GameController& controller) {
 }  // namespace
 
 void AddBattleInterface(Object& scene, GameController& controller) {
-  for (const std::string_view atlas : {"banners", "items"}) Preload(atlas);
+  for (const std::string_view atlas : {"banners", "items", "boxes", "equipment"}) Preload(atlas);
   UIServer& pages = AddPageServer(scene);
   Object& canvas = *AddCanvas(scene, "HUD", canvas_order::kScreen).object;
   auto& hud = canvas.Add<GameUI>();

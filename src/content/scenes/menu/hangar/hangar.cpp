@@ -128,7 +128,6 @@ void AddPopup(UIServer& pages, UpgradeTeamUI& screen) {
 }  // namespace
 
 void BuildHangar(MenuScene& menu) {
-  for (const std::string_view atlas : {"ships", "ship_icons", "items"}) Preload(atlas);
   auto [screen, content] = AddHubPanel<UpgradeTeamUI>(menu, "GaraUI", PanelRoom::UnderCurrencies);
   menu.hub.GaraUI = screen;
   AddStage(screen, content);
