@@ -150,7 +150,10 @@ Task<> Relay::Vacate(Match& match, int peerId) {
 // Holds no share of the match while it waits, so that the match going ends the wait.
 Task<> Relay::AwaitAnswers(std::weak_ptr<Match> duel) {
   asio::steady_timer* timer = nullptr;
-  if (const std::shared_ptr<Match> match = duel.lock()) timer = &*match->answerTimer;
+  if (const std::shared_ptr<Match> match = duel.lock()) {
+    auto& answerTimer = match->answerTimer;
+    if (answerTimer) timer = &*answerTimer;
+  }
   if (!timer) co_return;
   boost::system::error_code cancelled;
   co_await timer->async_wait(asio::redirect_error(asio::use_awaitable, cancelled));

@@ -43,11 +43,10 @@ int FreeLoopbackPort() {
 Driver::Driver(Options options) : options_(std::move(options)), dice_(options_.seed * 31 + 7) {
   if (options_.home.empty()) options_.home = temporaryHome_.emplace().Path();
   const std::filesystem::path wanted = options_.home;
-  if (options_.beside) {
-    lock_ = FolderLock::TakeOrOneBeside(wanted, "--home");
-    if (!lock_) throw Failure("no data folder is free");
-  } else if (!(lock_ = FolderLock::Take(wanted))) {
-    throw Failure(FolderLock::InUse(wanted, "--home"));
+  lock_ =
+      options_.beside ? FolderLock::TakeOrOneBeside(wanted, "--home") : FolderLock::Take(wanted);
+  if (!lock_) {
+    throw Failure(options_.beside ? "no data folder is free" : FolderLock::InUse(wanted, "--home"));
   }
   options_.home = lock_->Folder();
   OfferLocalBackend(wanted);
