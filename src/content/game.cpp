@@ -16,6 +16,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
 #include "engine/host/framing.h"
+#include "engine/host/window.h"
+#include "engine/storage/folder_lock.h"
 
 namespace ember {
 namespace {
@@ -51,6 +53,14 @@ void InstallGame(Engine& engine, Program program) {
   AddBulletPatternTemplates(engine.Catalog());
   if (program != Program::Game) World::Get().onSceneUnloaded.Add(Framing::Get(), FrameNextScene);
   World::Get().LoadScene("Boot");
+}
+
+int RunEditor(Program editor, const std::string& title) {
+  const std::optional<FolderLock> home =
+      FolderLock::TakeOrRefuse(UserDataFolder(), "EMBERWAKE_HOME");
+  if (!home) return EXIT_FAILURE;
+  return RunInWindow({.title = title, .size = WindowSizeOf(editor), .home = home->Folder()},
+                     [editor](Engine& engine) { InstallGame(engine, editor); });
 }
 
 }  // namespace ember

@@ -1,6 +1,8 @@
 // Emberwake as a whole: every template and scene, put into an engine.
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
 
 namespace ember {
@@ -17,5 +19,9 @@ inline Vec2 WindowSizeOf(Program program) {
 
 // Fills the engine's catalog and asks for the boot scene.
 void InstallGame(Engine& engine, Program program = Program::Game);
+
+// An editor in a window of its own, on the user's data folder unless another program holds it.
+// The exit status of its main().
+int RunEditor(Program editor, const std::string& title);
 
 }  // namespace ember
