@@ -40,6 +40,21 @@ class SavedGame : public DataTest {
     ASSERT_EQ(ReplaceFile(file, content), std::nullopt);
     Boot();
   }
+
+  // As an older version left the folder: no note of the order, the Mender (kind 5 then) at level 9
+  // in the left slot, the Crescent (kind 6) at level 4.
+  void SaveInTheOldDroneOrder() {
+    Player().ListDrone = {2, 0, 0, 0, 0, 9, 4, 0};
+    Player().currentDrone = {6, 1};
+    setting::kDroneUpgradeCount.Set({1, 0, 0, 0, 0, 8, 3, 0});
+    setting::kDroneOrder.Delete();
+  }
+
+  void ExpectDronesTurnedOnce() {
+    EXPECT_THAT(Player().ListDrone, ElementsAre(2, 0, 0, 0, 0, 4, 9, 0));
+    EXPECT_THAT(Player().currentDrone, ElementsAre(7, 1));
+    EXPECT_THAT(setting::kDroneUpgradeCount.Get(), ElementsAre(1, 0, 0, 0, 0, 3, 8, 0));
+  }
 };
 
 TEST_F(SavedGame, AFreshInstallOwnsTheFirstShipAndBeginsItsFirstDay) {
@@ -162,6 +177,49 @@ TEST_F(SavedGame, StrayIndicesAreResetAtLoadAndAllElseIsKept) {
     EXPECT_EQ(GetByPath(each.path), each.loaded) << each.path;
   }
   EXPECT_EQ(GetByPath("Data.DailyMission.Count"), "5");
+}
+
+TEST_F(SavedGame, AnOlderFoldersMenderAndCrescentTradePlacesOnce) {
+  SaveInTheOldDroneOrder();
+  Reboot();
+  ExpectDronesTurnedOnce();
+  PlayerData stored;
+  ASSERT_TRUE(ReadSave(PlayerFile(), stored));
+  EXPECT_THAT(stored.currentDrone, ElementsAre(7, 1));
+  EXPECT_EQ(Settings(home.Path() / "settings.json").GetInt("drone_order"), 1);
+
+  Reboot();
+  ExpectDronesTurnedOnce();
+}
+
+TEST_F(SavedGame, ANewFoldersDronesStayWhereTheyAre) {
+  Player().ListDrone[6] = 3;
+  Player().currentDrone = {7, 0};
+  Reboot();
+  EXPECT_EQ(Player().ListDrone[6], 3);
+  EXPECT_THAT(Player().currentDrone, ElementsAre(7, 0));
+
+  // Nothing tells in which order a folder that lost its settings was saved, so it is left alone.
+  engine.reset();
+  std::filesystem::remove(home.Path() / "settings.json");
+  engine = std::make_unique<Engine>(EngineConfig{.home = home.Path()});
+  Boot();
+  EXPECT_EQ(Player().ListDrone[6], 3);
+  EXPECT_THAT(Player().currentDrone, ElementsAre(7, 0));
+}
+
+TEST_F(SavedGame, AStartThatCannotSaveTheTurnedDronesLeavesTheTurnToTheNext) {
+  SaveInTheOldDroneOrder();
+  Restart();
+  {
+    // Room for the settings, not for the player file: as if killed between the two.
+    const FullDisk roomForTheSettings(1024);
+    Boot();
+    EXPECT_THAT(Player().currentDrone, ElementsAre(6, 1));
+    Restart();
+  }
+  Boot();
+  ExpectDronesTurnedOnce();
 }
 
 TEST_F(SavedGame, APlayerRecordWithoutShipsIsValid) {

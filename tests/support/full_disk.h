@@ -1,4 +1,5 @@
-// As if the disk were full: while one lives, no file of the process grows past a few bytes.
+// As if the disk were full: while one lives, no file of the process grows past a few bytes, or past
+// `room`.
 #pragma once
 
 #include <sys/resource.h>
@@ -9,9 +10,9 @@ namespace ember {
 
 class FullDisk {
  public:
-  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t room = kRoom) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit tiny{kRoom, usual_.rlim_max};
+    const rlimit tiny{room, usual_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tiny);
   }
   ~FullDisk() {

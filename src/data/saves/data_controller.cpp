@@ -1,8 +1,10 @@
 #include "data/saves/data_controller.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
+#include "data/saves/drone_order.h"
 #include "data/saves/gem_deposit.h"
 #include "data/saves/record_repair.h"
 #include "data/saves/save_file.h"
@@ -40,6 +42,42 @@ void BeginDay(GameData& progress) {
   progress.numberOfDaily = (progress.numberOfDaily + 1) % kDailyGiftCount;
 }
 
+DroneOrderNote StoredDroneOrder() {
+  return {.order = setting::kDroneOrder.Get(),
+          .turned = setting::kDroneOrderTurned.Get(),
+          .upgradeCounts = setting::kDroneUpgradeCount.Get()};
+}
+
+void StoreDroneOrder(const DroneOrderNote& note) {
+  if (note.order == DroneOrderNote::kOldOrder) {
+    setting::kDroneOrder.Delete();
+  } else {
+    setting::kDroneOrder.Set(note.order);
+  }
+  if (note.turned.empty()) {
+    setting::kDroneOrderTurned.Delete();
+  } else {
+    setting::kDroneOrderTurned.Set(note.turned);
+  }
+  if (!note.upgradeCounts.empty()) setting::kDroneUpgradeCount.Set(note.upgradeCounts);
+}
+
+// The note in the settings file, the drones in the player file.
+class DronesInFolder final : public DroneOrderFiles {
+ public:
+  explicit DronesInFolder(std::function<bool()> writePlayer)
+      : writePlayer_(std::move(writePlayer)) {}
+
+  bool WriteNote(const DroneOrderNote& note) override {
+    StoreDroneOrder(note);
+    return Engine::Get().Settings().Flush(Durability::OnDisk);
+  }
+  bool WritePlayer() override { return writePlayer_(); }
+
+ private:
+  std::function<bool()> writePlayer_;
+};
+
 }  // namespace
 
 void DataController::Awake() {
@@ -54,6 +92,7 @@ void DataController::Awake() {
   LoadLocal();
   LoadLocalGameData();
   loaded_ = true;
+  SettleDrones();
   CheckForNewDay();
   SaveLocal();
   SaveLocalGameData();
@@ -102,6 +141,16 @@ void DataController::LoadLocalGameData() {
   Repair(Data, tables.dailyQuest, tables.achieQuest);
 }
 
+void DataController::SettleDrones() {
+  // Either is left by every start that got as far as its first frame or its first day.
+  const bool startedBefore = setting::kIsFirstInApp.Get() != 0 || !setting::kDMY.Get().empty();
+  DroneOrderNote note = StoredDroneOrder();
+  DronesInFolder files([this] { return SavePlayer(Durability::OnDisk); });
+  SettleDroneOrder(Player, note, startedBefore, files);
+  // A note that could not be written goes back to what the file holds.
+  StoreDroneOrder(note);
+}
+
 void DataController::CheckForNewDay() {
   const std::string today = Engine::Get().Clock().Now().DayMonthYear();
   const bool neverSawADay = Data.numberOfDaily < 0;
@@ -135,12 +184,13 @@ Routine DataController::CountTimeOnline() {
   }
 }
 
-void DataController::SavePlayer(Durability durability) {
-  if (!loaded_) return;
+bool DataController::SavePlayer(Durability durability) {
+  if (!loaded_) return false;
   const int gemsInHand = Player.TotalDiamond;
   AddClamped(Player.TotalDiamond, GemDeposit::Get().Held());
-  WriteSave(InDataFolder(kPlayerFile), Player, durability);
+  const bool saved = WriteSave(InDataFolder(kPlayerFile), Player, durability);
   Player.TotalDiamond = gemsInHand;
+  return saved;
 }
 
 void DataController::SaveProgress(Durability durability) {

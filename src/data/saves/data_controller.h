@@ -68,12 +68,13 @@ class DataController : public Component {
  private:
   void LoadLocal();
   void LoadLocalGameData();
+  void SettleDrones();
   void CheckForNewDay();
   void FillShipDefaults();
   void NoteFirstStart();
   Routine CountTimeOnline();
 
-  void SavePlayer(Durability durability);
+  bool SavePlayer(Durability durability);
   void SaveProgress(Durability durability);
   void SaveBeforeLeaving();
 

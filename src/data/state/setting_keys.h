@@ -45,6 +45,8 @@ struct SettingKey {
       settings.SetIntArray(name, value);
     }
   }
+
+  void Delete() const { Engine::Get().Settings().DeleteKey(std::string(name)); }
 };
 
 namespace setting {
@@ -68,6 +70,11 @@ inline constexpr Flag kIsVibrateOn{"IsVibrateOn"};
 
 // Set by hand in the file.
 inline constexpr Flag kDeveloperMode{"DeveloperMode"};
+
+// Which drone kind is which in the saves and counts, and the drones that a turn to this order
+// wrote, while it is under way (data/saves/drone_order.h).
+inline constexpr Number kDroneOrder{"drone_order"};
+inline constexpr Numbers kDroneOrderTurned{"drone_order_turned"};
 
 // The hangar's counts, for analytics.
 inline constexpr Numbers kDroneUpgradeCount{"drone_upgrade_count"};

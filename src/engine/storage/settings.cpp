@@ -47,9 +47,9 @@ bool Settings::Parse(const std::string& text) {
   return true;
 }
 
-void Settings::Flush(Durability durability) {
+bool Settings::Flush(Durability durability) {
   const bool onDisk = durability == Durability::OnDisk;
-  if (!(onDisk ? unsynced_ : unwritten_)) return;
+  if (!(onDisk ? unsynced_ : unwritten_)) return true;
 
   auto document = nlohmann::json::object();
   for (const auto& entry : entries_) {
@@ -58,10 +58,11 @@ void Settings::Flush(Durability durability) {
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   if (Problem problem = ReplaceFile(file_, text + '\n', durability)) {
     LogFailure("{}", *problem);
-    return;
+    return false;
   }
   unwritten_ = false;
   unsynced_ = !onDisk;
+  return true;
 }
 
 template <class T>

@@ -38,8 +38,9 @@ class Settings {
   void SetIntArray(std::string_view key, const std::vector<int>& values);
   void DeleteKey(const std::string& key);
 
-  // Writes the file if anything changed since it last reached that durability.
-  void Flush(Durability durability = Durability::Cached);
+  // Writes the file if anything changed since it last reached that durability. False if the file
+  // could not be written; it then holds what it held.
+  bool Flush(Durability durability = Durability::Cached);
 
  private:
   using Entry = std::variant<int, float, std::string>;
