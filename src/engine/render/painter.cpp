@@ -95,6 +95,7 @@ void Painter::Begin(const Rect& screen) {
   batches_ = 0;
   fill_ = {};
   clear_ = kBlack;
+  occluders_.clear();
   textures_->ReleaseUnwanted();
   glyphs_->Fit(screen.Size());
   const glm::ivec2 corner = screen.min;
@@ -125,18 +126,21 @@ void Painter::LeaveUncleared() {
 void Painter::DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint) {
   const Rect rect = sprite.Bounds();
   if (Hidden(at, rect, paint.tint)) return;
+  Occlude(at, rect, paint, sprite.solid);
   AddPatches(sprite, at, rect, kWhole, paint);
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Affine& at, const Rect& rect,
                             const Paint& paint, const Rect& part) {
   if (part.Empty() || Hidden(at, rect, paint.tint)) return;
+  Occlude(at, PartOf(rect, part), paint, sprite.solid);
   AddPatches(sprite, at, PartOf(rect, part), part, paint);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rect,
                          const Paint& paint, const Rect& part, float borderScale) {
   if (rect.Empty() || Hidden(at, rect, paint.tint)) return;
+  Occlude(at, PartOf(rect, part), paint, sprite.solid);
 
   const Vec2 low(sprite.slice.left, sprite.slice.bottom);
   const Vec2 high(sprite.slice.right, sprite.slice.top);
@@ -183,6 +187,9 @@ void Painter::DrawRadial(const Sprite& sprite, const Affine& at, const Rect& rec
 void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect,
                         const Rect& window, const Paint& paint) {
   if (window.Empty() || Hidden(at, rect, paint.tint)) return;
+  const bool allTiles =
+      window.Size().x + 1 <= kMaxTilesAcross && window.Size().y + 1 <= kMaxTilesAcross;
+  Occlude(at, rect, paint, sprite.solid && allTiles);
 
   const Vec2 whole = glm::floor(window.min);
   const Rect near{window.min - whole, window.max - whole};
@@ -197,6 +204,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect
 
 void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
   if (Hidden(at, rect, paint.tint)) return;
+  Occlude(at, rect, paint, true);
   // Solid rectangles still blend, so that they share batches with those that are not.
   Use(nullptr, BlendFor(paint, false));
   AddQuad(at, rect, {}, paint.tint);
@@ -367,6 +375,59 @@ bool Painter::Hidden(const Affine& at, const Rect& rect, const Color& color) con
   return color.a <= 0 || !at.Bounds(rect).Overlaps(Clip());
 }
 
+// Only an upright shape can be told to cover pixels from its bounds alone.
+void Painter::Occlude(const Affine& at, const Rect& rect, const Paint& paint, bool solid) {
+  const bool opaque = solid && paint.look == Look::Normal && paint.tint.a >= 1;
+  const bool upright = at.x.y == 0 && at.y.x == 0;
+  if (!opaque || !upright) return;
+  // The pixels that it covers whole.
+  const Rect shown = at.Bounds(rect).Intersection(Clip());
+  const Rect covered{glm::ceil(shown.min), glm::floor(shown.max)};
+  const Vec2 screen = ScreenSize();
+  const bool across = covered.min.x <= 0 && covered.max.x >= screen.x;
+  const bool along = covered.min.y <= 0 && covered.max.y >= screen.y;
+  if (covered.Empty() || (!across && !along)) return;
+  if (across && along) {
+    waiting_.clear();
+    vertices_.clear();
+    indices_.clear();
+    occluders_.clear();
+    LeaveUncleared();
+    return;
+  }
+  // A strip hides only what was drawn in the batches before its own.
+  EndBatch();
+  occluders_.push_back({covered, waiting_.size()});
+}
+
+// From the last batch back, what the strips drawn after a batch leave open of the screen is a
+// rectangle, as long as each strip runs along an edge of what is still open.
+void Painter::LeaveOutWhatIsHidden() {
+  if (occluders_.empty()) return;
+  Rect open{Vec2(0), ScreenSize()};
+  const auto narrow = [&open](const Rect& strip) {
+    for (const int axis : {0, 1}) {
+      const int other = 1 - axis;
+      if (strip.min[other] > open.min[other] || strip.max[other] < open.max[other]) continue;
+      if (strip.max[axis] >= open.max[axis]) {
+        open.max[axis] = std::min(open.max[axis], strip.min[axis]);
+      } else if (strip.min[axis] <= open.min[axis]) {
+        open.min[axis] = std::max(open.min[axis], strip.max[axis]);
+      }
+    }
+  };
+  auto occluder = occluders_.rbegin();
+  for (size_t batch = waiting_.size(); batch-- > 0;) {
+    for (; occluder != occluders_.rend() && occluder->beforeBatch > batch; ++occluder) {
+      narrow(occluder->covered);
+    }
+    waiting_[batch].clip = waiting_[batch].clip.Intersection(open);
+  }
+  for (; occluder != occluders_.rend(); ++occluder) narrow(occluder->covered);
+  if (open.Empty()) LeaveUncleared();
+  occluders_.clear();
+}
+
 int Painter::VerticesInBatch() const {
   return static_cast<int>(vertices_.size() - (waiting_.empty() ? 0 : waiting_.back().endVertex));
 }
@@ -380,6 +441,7 @@ void Painter::EndBatch() {
 // been drawn from once the device has finished drawing.
 void Painter::Submit() {
   EndBatch();
+  LeaveOutWhatIsHidden();
   if (clear_) {
     const Color& color = *clear_;
     SDL_SetRenderDrawColor(device_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);

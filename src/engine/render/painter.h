@@ -1,6 +1,8 @@
 // Draws one frame as a few large batches of triangles. Every shape is given in its own units with
 // `at`, which places those on the screen: pixels from the bottom left corner. Shapes appear in the
-// order of the calls, and a batch ends when the texture or the clip rectangle changes.
+// order of the calls, and a batch ends when the texture or the clip rectangle changes. A shape that
+// hides the whole screen drops what was drawn before it, and one that hides a strip across it keeps
+// what was drawn before it out of that strip, so that none of that reaches the device.
 #pragma once
 
 #include <cstdint>
@@ -125,6 +127,12 @@ class Painter {
     Vec2 uv;
   };
 
+  // A strip of whole pixels that an opaque shape covers, and the number of batches before it.
+  struct Occluder {
+    Rect covered;
+    size_t beforeBatch;
+  };
+
   // A batch's vertices and indices begin where those of the one before end.
   struct Batch {
     const Texture* texture;
@@ -149,6 +157,9 @@ class Painter {
   void DrawGlyphs(const TextLayout& layout, const Affine& at, float outline, const Color& color,
                   bool useTags);
   bool Hidden(const Affine& at, const Rect& rect, const Color& color) const;
+  // `solid` says that the shape leaves no pixel of `rect` clear.
+  void Occlude(const Affine& at, const Rect& rect, const Paint& paint, bool solid);
+  void LeaveOutWhatIsHidden();
   int VerticesInBatch() const;
   void EndBatch();
   void Submit();
@@ -169,6 +180,7 @@ class Painter {
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> waiting_;
+  std::vector<Occluder> occluders_;
   std::vector<Vertex> polygon_;
   std::vector<Vertex> trimmed_;
   int batches_ = 0;

@@ -88,6 +88,86 @@ TEST_F(DrawingTest, ASolidBackdropSavesTheClearAndAllThatIsUnderIt) {
   ExpectPixels(shot, {{{60, 60}, kBlue}});
 }
 
+// An 8 x 8 sprite at the bottom left corner is drawn first, then the cover, and last a sprite
+// above.
+TEST_F(DrawingTest, AnOpaqueShapeKeepsWhatItHidesFromBeingDrawn) {
+  auto& under = Place<SpriteRenderer>({4, 4}, "white", 0);
+  const Sprite& ground = *FindSprite("ground");
+  const Sprite& white = *FindSprite("white");
+  const Rect screen{{0, 0}, {96, 96}};
+  const Affine middle = Affine::From({48, 48});
+  const Rect around = Rect::Around(Vec2(0), Vec2(96));
+  const auto rect = [](Rect rect, Paint paint = {kBlue}) {
+    return [=](Painter& painter) { painter.DrawRect({}, rect, paint); };
+  };
+  struct Case {
+    std::string_view name;
+    std::function<void(Painter&)> cover;
+    bool cleared;
+    double underDrawn;  // Of its 64 pixels.
+    std::vector<std::pair<Vec2, Color>> pixels = {};
+  };
+  const Case cases[] = {
+      {"screen", rect(screen), false, 0},
+      {"picture", [&](Painter& p) { p.DrawStretched(ground, middle, around, {kBlue}); }, false, 0},
+      {"tiles",
+       [&](Painter& p) {
+         p.DrawTiled(ground, middle, around, {{0, 0}, {3, 3}});
+       },
+       false, 0},
+      {"strip across the bottom",
+       rect({{-5, -5}, {100, 6.5f}}),
+       true,
+       16,
+       {{{4, 2}, kBlue}, {{4, 7}, kWhite}}},
+      {"strip up the side", rect({{0, 0}, {2, 96}}), true, 48, {{{1, 4}, kBlue}, {{4, 4}, kWhite}}},
+      {"strips on all sides",
+       [&](Painter& p) {
+         for (const Rect& strip : {Rect{{0, 0}, {96, 30}}, Rect{{0, 0}, {40, 96}},
+                                   Rect{{0, 60}, {96, 96}}, Rect{{50, 0}, {96, 96}}}) {
+           p.DrawRect({}, strip, {kBlue});
+         }
+       },
+       true, 0},
+      {"strip in a clip",
+       [&](Painter& p) {
+         p.PushClip({{0, 0}, {96, 3}});
+         p.DrawStretched(ground, middle, around);
+         p.PopClip();
+       },
+       true, 40},
+      {"faint", rect(screen, {kBlue.WithAlpha(0.99f)}), true, 64},
+      {"additive", rect(screen, {kBlue, Look::Additive}), true, 64},
+      {"with holes", [&](Painter& p) { p.DrawStretched(white, middle, around, {kBlue}); }, true,
+       64},
+      {"short of an edge", rect({{0, 1}, {95, 96}}), true, 64},
+      {"in the middle", rect({{2, 2}, {6, 6}}), true, 64},
+      // Its bounds cover the screen, but its corners do not.
+      {"turned",
+       [&](Painter& p) {
+         p.DrawStretched(ground, Affine::From({48, 48}, 30), Rect::Around(Vec2(0), Vec2(110)),
+                         {kBlue});
+       },
+       true, 64},
+  };
+  for (const auto& [name, cover, cleared, underDrawn, pixels] : cases) {
+    const auto draw = [&] {
+      return Draw([&](Painter& painter) {
+        cover(painter);
+        painter.DrawSprite(white, Affine::From({60, 60}), {kGreen});
+      });
+    };
+    under.SetEnabled(false);
+    const Screenshot alone = draw();
+    under.SetEnabled(true);
+    const Screenshot shot = draw();
+    EXPECT_EQ(shot.fill.clears, cleared ? 1 : 0) << name;
+    EXPECT_NEAR(shot.fill.Drawn() - alone.fill.Drawn(), underDrawn, 0.01) << name;
+    ExpectPixels(shot, {{{60, 60}, kGreen}});
+    ExpectPixels(shot, pixels);
+  }
+}
+
 TEST_F(DrawingTest, ARendererBelowAnOverlayIsLeftToIt) {
   Sketch& overlay = NewObject().Add<Sketch>([](Painter&) { FAIL(); });
   overlay.SetEnabled(false);
