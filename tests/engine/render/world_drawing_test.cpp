@@ -61,7 +61,8 @@ TEST_F(DrawingTest, OnlyASolidPictureAtFullStrengthIsDrawnWithoutBlending) {
       painter.DrawSprite(ground, Affine::From({48, 48}), paint);
     });
     EXPECT_EQ(shot.fill.solid, solid ? 32 * 32 : 0);
-    EXPECT_EQ(shot.fill.blended, 96 * 96 + (solid ? 0 : 32 * 32));
+    // What a solid picture hides is not drawn at all.
+    EXPECT_EQ(shot.fill.blended, 96 * 96 + (solid ? -32 * 32 : 32 * 32));
     if (solid) ExpectPixels(shot, {{{40, 56}, kRed * paint.tint}, {{56, 40}, paint.tint}});
   }
 }
@@ -94,6 +95,7 @@ TEST_F(DrawingTest, AnOpaqueShapeKeepsWhatItHidesFromBeingDrawn) {
   auto& under = Place<SpriteRenderer>({4, 4}, "white", 0);
   const Sprite& ground = *FindSprite("ground");
   const Sprite& white = *FindSprite("white");
+  const Sprite& framed = *FindSprite("framed");
   const Rect screen{{0, 0}, {96, 96}};
   const Affine middle = Affine::From({48, 48});
   const Rect around = Rect::Around(Vec2(0), Vec2(96));
@@ -120,7 +122,11 @@ TEST_F(DrawingTest, AnOpaqueShapeKeepsWhatItHidesFromBeingDrawn) {
        true,
        16,
        {{{4, 2}, kBlue}, {{4, 7}, kWhite}}},
-      {"strip up the side", rect({{0, 0}, {2, 96}}), true, 48, {{{1, 4}, kBlue}, {{4, 4}, kWhite}}},
+      {"strip up the side",
+       rect({{0, 0}, {7, 96}}),
+       true,
+       8,
+       {{{1, 4}, kBlue}, {{7.5f, 4}, kWhite}}},
       {"strips on all sides",
        [&](Painter& p) {
          for (const Rect& strip : {Rect{{0, 0}, {96, 30}}, Rect{{0, 0}, {40, 96}},
@@ -131,17 +137,28 @@ TEST_F(DrawingTest, AnOpaqueShapeKeepsWhatItHidesFromBeingDrawn) {
        true, 0},
       {"strip in a clip",
        [&](Painter& p) {
-         p.PushClip({{0, 0}, {96, 3}});
+         p.PushClip({{0, 0}, {96, 7}});
          p.DrawStretched(ground, middle, around);
          p.PopClip();
        },
-       true, 40},
+       true, 8},
+      {"square in the middle", rect({{2, 2}, {30, 30}}), true, 28},
+      {"middle of a frame",
+       [&](Painter& p) {
+         p.DrawSliced(framed, Affine::From({18, 18}), {{-20, -20}, {20, 20}});
+       },
+       true, 28},
+      {"picture in the middle",
+       [&](Painter& p) {
+         p.DrawSprite(ground, Affine::From({18, 18}));
+       },
+       true, 28},
       {"faint", rect(screen, {kBlue.WithAlpha(0.99f)}), true, 64},
       {"additive", rect(screen, {kBlue, Look::Additive}), true, 64},
       {"with holes", [&](Painter& p) { p.DrawStretched(white, middle, around, {kBlue}); }, true,
        64},
-      {"short of an edge", rect({{0, 1}, {95, 96}}), true, 64},
-      {"in the middle", rect({{2, 2}, {6, 6}}), true, 64},
+      {"short of the edges", rect({{0, 1}, {95, 96}}), true, 8},
+      {"too small to count", rect({{2, 2}, {6, 6}}), true, 64},
       // Its bounds cover the screen, but its corners do not.
       {"turned",
        [&](Painter& p) {
