@@ -16,7 +16,7 @@ constexpr float kMaxTilesAcross = 256;
 constexpr float kMostTexelsPerPixel = 8;
 // Room for a crowded battle, so that none of its frames has to make more.
 constexpr size_t kReservedQuads = 4096;
-// A smaller opaque shape hides too little to be worth a batch of its own, in screens.
+// The least share of the screen that an opaque shape must hide to be worth a batch of its own.
 constexpr float kSmallestOccluder = 1.0f / 16;
 // What is still open of the screen under the opaque shapes is cut into at most so many rectangles,
 // each a draw of its own; a shape that would cut it further is passed over.
@@ -177,8 +177,9 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rec
   };
 
   const Rect wanted = PartOf(rect, part);
-  if (!sprite.solid)
+  if (!sprite.solid) {
     Occlude(at, cellOf(cuts, 1, 1).Intersection(wanted), paint, sprite.solidMiddle);
+  }
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect cell = cellOf(cuts, x, y);
