@@ -2,9 +2,11 @@
 // against: a 540 x 960 window that draws one opaque backdrop and 300 blended sprites, 60 times a
 // second, through plain SDL and nothing of ours.
 //
-//     bare_window SECONDS
+//     bare_window SECONDS [smooth]
 //
-// It prints "ready" once its first frame is on the screen, and its peak memory when it ends.
+// With `smooth` its pictures are filtered as the game's are, which scales and scrolls them by
+// fractions of a pixel; without it each pixel takes the nearest texel. It prints "ready" once its
+// first frame is on the screen, and its peak memory when it ends.
 
 #include <SDL.h>
 
@@ -122,8 +124,9 @@ double PeakMegabytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: bare_window SECONDS\n", stderr);
+  const bool smooth = argc == 3 && std::string(argv[2]) == "smooth";
+  if (argc != 2 && !smooth) {
+    std::fputs("usage: bare_window SECONDS [smooth]\n", stderr);
     return 2;
   }
   const auto length = std::chrono::duration<double>(std::atof(argv[1]));
@@ -150,6 +153,10 @@ int main(int argc, char** argv) {
   }
   SDL_SetTextureBlendMode(backdrop.get(), SDL_BLENDMODE_NONE);
   SDL_SetTextureBlendMode(ball.get(), SDL_BLENDMODE_BLEND);
+  if (smooth) {
+    SDL_SetTextureScaleMode(backdrop.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(ball.get(), SDL_ScaleModeLinear);
+  }
 
   std::minstd_rand dice(1);
   std::uniform_real_distribution<float> across(0, kWidth - kSpriteSide);

@@ -128,6 +128,20 @@ class Baker(unittest.TestCase):
         self.assertEqual(cells, {(x, y) for x in range(8) for y in range(8)} - {
             (x, y) for x in range(1, 7) for y in range(1, 7)})
 
+    def test_a_sliced_sprite_whose_middle_is_solid_says_so(self):
+        outline = "M2 0H40V38L38 40H0V2z"
+        box = 'viewBox="0 0 40 40" data-slice="10 10 10 10"'
+        panels = {"panel": f'<path d="{outline}"/>',
+                  "holed": f'<path fill-rule="evenodd" d="{outline}M19 19h2v2h-2z"/>',
+                  "whole": '<rect width="40" height="40"/>'}
+        self.write({"art/ui/panels.svg": svg("".join(symbol(name, body, box)
+                                                     for name, body in panels.items()))})
+        self.bake()
+        sprites = json.loads((self.out / "sprites.json").read_text())["sprites"]
+        self.assertEqual({name: "solidMiddle" in sprites[name] for name in panels},
+                         {"panel": True, "holed": False, "whole": False})
+        self.assertTrue(sprites["whole"]["solid"])
+
     def test_a_second_bake_follows_edits_and_removals(self):
         extras = {"art/old/gone.svg": svg(symbol("gone")), "rigs/gone.json": rig("gone")}
         self.write(extras)

@@ -42,11 +42,27 @@ std::vector<Image::Box> BoxesOf(const Sprite& sprite, const Image& image) {
   return {};
 }
 
+// Whether the part between the lines of the sprite's slice, with the pixels that filtering mixes
+// into it, hides whatever is under it.
+bool SolidMiddle(const Sprite& sprite, const Image& image) {
+  const glm::vec4 slice = sprite.slice;
+  if (slice == glm::vec4(0)) return false;
+  constexpr int kFiltered = 2;
+  const glm::vec2 perUnit = glm::vec2(image.Size()) / sprite.size;
+  const glm::ivec2 from = glm::floor(glm::vec2(slice.x, slice.y) * perUnit) - float(kFiltered);
+  const glm::ivec2 to =
+      glm::ceil((sprite.size - glm::vec2(slice.z, slice.w)) * perUnit) + float(kFiltered);
+  const glm::ivec2 low = glm::max(from, glm::ivec2(0));
+  const glm::ivec2 high = glm::min(to, image.Size());
+  return glm::all(glm::lessThan(low, high)) && image.Solid({low, high - low});
+}
+
 // Gives an entry its pictures, whose pixels are kept in `images`.
 void Cut(AtlasPage::Entry& entry, std::deque<Image>& images, std::vector<Cutting>& cuttings) {
   const Sprite& sprite = *entry.sprite;
   images.emplace_back(Image::Load(sprite.picture)).Premultiply();
   entry.solid = images.back().Solid();
+  entry.solidMiddle = !entry.solid && SolidMiddle(sprite, images.back());
   entry.pictures.reserve(kMostPictures);
   for (glm::vec2 pixels = sprite.pixels;; pixels /= 2) {
     const Image& image = images.back();
@@ -141,7 +157,7 @@ std::string SpriteIndex(const std::vector<AtlasPage>& pages) {
   Json textures = Json::array();
   Json sprites = Json::object();
   for (const AtlasPage& page : pages) {
-    for (const auto& [sprite, pictures, solid] : page.entries) {
+    for (const auto& [sprite, pictures, solid, solidMiddle] : page.entries) {
       const glm::vec4 slice = sprite->slice;
       Json& entry = sprites[sprite->name] = {{"texture", textures.size()},
                                              {"size", {sprite->size.x, sprite->size.y}},
@@ -150,6 +166,7 @@ std::string SpriteIndex(const std::vector<AtlasPage>& pages) {
       for (const AtlasPage::Picture& picture : pictures)
         entry["pictures"].push_back(Describe(picture));
       if (solid) entry["solid"] = true;
+      if (solidMiddle) entry["solidMiddle"] = true;
     }
     textures.push_back({{"file", page.file},
                         {"atlas", page.atlas},

@@ -25,7 +25,8 @@ struct AtlasPage {
   struct Entry {
     const Sprite* sprite;
     std::vector<Picture> pictures{};
-    bool solid = false;  // It hides whatever is under it.
+    bool solid = false;        // It hides whatever is under it.
+    bool solidMiddle = false;  // So does the part between the lines of its slice.
   };
 
   // Finds the size and every entry's pictures, and returns the content of the page's file. The

@@ -53,6 +53,15 @@ bool Image::Solid() const {
   return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+bool Image::Solid(const Box& area) const {
+  for (int y = area.corner.y; y < area.corner.y + area.size.y; ++y) {
+    for (int x = area.corner.x; x < area.corner.x + area.size.x; ++x) {
+      if ((*this)[{x, y}].a != 255) return false;
+    }
+  }
+  return true;
+}
+
 std::optional<Image::Box> Image::Ink(const Box& area) const {
   const glm::ivec2 end = area.corner + area.size;
   glm::ivec2 min = end;

@@ -40,6 +40,7 @@ class Image {
 
   // Whether every pixel is fully drawn.
   bool Solid() const;
+  bool Solid(const Box& area) const;
   // The box around all that is not clear within `area`, and a clear pixel more for filtering.
   std::optional<Box> Ink(const Box& area) const;
   // Boxes that hold all that is not clear, and little else.

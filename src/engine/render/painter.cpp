@@ -16,6 +16,11 @@ constexpr float kMaxTilesAcross = 256;
 constexpr float kMostTexelsPerPixel = 8;
 // Room for a crowded battle, so that none of its frames has to make more.
 constexpr size_t kReservedQuads = 4096;
+// The least share of the screen that an opaque shape must hide to be worth a batch of its own.
+constexpr float kSmallestOccluder = 1.0f / 16;
+// What is still open of the screen under the opaque shapes is cut into at most so many rectangles,
+// each a draw of its own; a shape that would cut it further is passed over.
+constexpr size_t kMostOpenPieces = 6;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
@@ -71,6 +76,26 @@ Blend BlendFor(const Paint& paint, bool solid) {
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
+// Leaves `pieces` as they were if the cut would make too many.
+void CutOut(std::vector<Rect>& pieces, const Rect& hole, std::vector<Rect>& cut) {
+  cut.clear();
+  for (const Rect& piece : pieces) {
+    const Rect inside = piece.Intersection(hole);
+    if (inside.Empty()) {
+      cut.push_back(piece);
+      continue;
+    }
+    const Rect around[] = {{piece.min, {piece.max.x, inside.min.y}},
+                           {{piece.min.x, inside.max.y}, piece.max},
+                           {{piece.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                           {{inside.max.x, inside.min.y}, {piece.max.x, inside.max.y}}};
+    for (const Rect& part : around) {
+      if (!part.Empty()) cut.push_back(part);
+    }
+  }
+  if (cut.size() <= kMostOpenPieces) pieces.swap(cut);
+}
+
 bool IsUprightAndSquare(const Affine& at) {
   constexpr float kTolerance = 0.002f;
   return std::abs(at.x.y) + std::abs(at.y.x) + std::abs(at.x.x - at.y.y) < at.x.x * kTolerance;
@@ -95,6 +120,7 @@ void Painter::Begin(const Rect& screen) {
   batches_ = 0;
   fill_ = {};
   clear_ = kBlack;
+  occluders_.clear();
   textures_->ReleaseUnwanted();
   glyphs_->Fit(screen.Size());
   const glm::ivec2 corner = screen.min;
@@ -125,18 +151,21 @@ void Painter::LeaveUncleared() {
 void Painter::DrawSprite(const Sprite& sprite, const Affine& at, const Paint& paint) {
   const Rect rect = sprite.Bounds();
   if (Hidden(at, rect, paint.tint)) return;
+  Occlude(at, rect, paint, sprite.solid);
   AddPatches(sprite, at, rect, kWhole, paint);
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Affine& at, const Rect& rect,
                             const Paint& paint, const Rect& part) {
   if (part.Empty() || Hidden(at, rect, paint.tint)) return;
+  Occlude(at, PartOf(rect, part), paint, sprite.solid);
   AddPatches(sprite, at, PartOf(rect, part), part, paint);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rect,
                          const Paint& paint, const Rect& part, float borderScale) {
   if (rect.Empty() || Hidden(at, rect, paint.tint)) return;
+  Occlude(at, PartOf(rect, part), paint, sprite.solid);
 
   const Vec2 low(sprite.slice.left, sprite.slice.bottom);
   const Vec2 high(sprite.slice.right, sprite.slice.top);
@@ -148,6 +177,9 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rec
   };
 
   const Rect wanted = PartOf(rect, part);
+  if (!sprite.solid) {
+    Occlude(at, cellOf(cuts, 1, 1).Intersection(wanted), paint, sprite.solidMiddle);
+  }
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect cell = cellOf(cuts, x, y);
@@ -183,6 +215,9 @@ void Painter::DrawRadial(const Sprite& sprite, const Affine& at, const Rect& rec
 void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect,
                         const Rect& window, const Paint& paint) {
   if (window.Empty() || Hidden(at, rect, paint.tint)) return;
+  const bool allTiles =
+      window.Size().x + 1 <= kMaxTilesAcross && window.Size().y + 1 <= kMaxTilesAcross;
+  Occlude(at, rect, paint, sprite.solid && allTiles);
 
   const Vec2 whole = glm::floor(window.min);
   const Rect near{window.min - whole, window.max - whole};
@@ -197,6 +232,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect
 
 void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
   if (Hidden(at, rect, paint.tint)) return;
+  Occlude(at, rect, paint, true);
   // Solid rectangles still blend, so that they share batches with those that are not.
   Use(nullptr, BlendFor(paint, false));
   AddQuad(at, rect, {}, paint.tint);
@@ -367,19 +403,67 @@ bool Painter::Hidden(const Affine& at, const Rect& rect, const Color& color) con
   return color.a <= 0 || !at.Bounds(rect).Overlaps(Clip());
 }
 
+// Only an upright shape can be told to cover pixels from its bounds alone.
+void Painter::Occlude(const Affine& at, const Rect& rect, const Paint& paint, bool solid) {
+  const bool opaque = solid && paint.look == Look::Normal && paint.tint.a >= 1;
+  const bool upright = at.x.y == 0 && at.y.x == 0;
+  if (!opaque || !upright) return;
+  // The pixels that it covers whole.
+  const Rect shown = at.Bounds(rect).Intersection(Clip());
+  const Rect covered{glm::ceil(shown.min), glm::floor(shown.max)};
+  const Rect whole{Vec2(0), ScreenSize()};
+  if (covered.Empty() || Area(covered) < kSmallestOccluder * Area(whole)) return;
+  if (covered.Intersection(whole) == whole) {
+    waiting_.clear();
+    vertices_.clear();
+    indices_.clear();
+    occluders_.clear();
+    LeaveUncleared();
+    return;
+  }
+  // It hides only what was drawn in the batches before its own.
+  EndBatch();
+  occluders_.push_back({covered, waiting_.size()});
+}
+
+// From the last batch back, what the occluders drawn after each batch leave open of the screen.
+void Painter::LeaveOutWhatIsHidden() {
+  openPieces_.assign(1, {Vec2(0), ScreenSize()});
+  if (occluders_.empty()) return;
+  std::vector<Rect>& pieces = piecesLeft_;
+  pieces = openPieces_;
+  const auto cutOut = [&](const Occluder& occluder) {
+    CutOut(pieces, occluder.covered, cutPieces_);
+    openPieces_.insert(openPieces_.end(), pieces.begin(), pieces.end());
+    return Pieces{openPieces_.size() - pieces.size(), pieces.size()};
+  };
+  Pieces open{0, 1};
+  auto occluder = occluders_.rbegin();
+  for (size_t batch = waiting_.size(); batch-- > 0;) {
+    for (; occluder != occluders_.rend() && occluder->beforeBatch > batch; ++occluder) {
+      open = cutOut(*occluder);
+    }
+    waiting_[batch].open = open;
+  }
+  for (; occluder != occluders_.rend(); ++occluder) cutOut(*occluder);
+  if (pieces.empty()) LeaveUncleared();
+  occluders_.clear();
+}
+
 int Painter::VerticesInBatch() const {
   return static_cast<int>(vertices_.size() - (waiting_.empty() ? 0 : waiting_.back().endVertex));
 }
 
 void Painter::EndBatch() {
   if (VerticesInBatch() == 0) return;
-  waiting_.push_back({texture_, blend_, Clip(), vertices_.size(), indices_.size()});
+  waiting_.push_back({texture_, blend_, Clip(), vertices_.size(), indices_.size(), {0, 1}});
 }
 
 // Batches wait for the end of the frame, because a new glyph can only be put on a sheet that has
 // been drawn from once the device has finished drawing.
 void Painter::Submit() {
   EndBatch();
+  LeaveOutWhatIsHidden();
   if (clear_) {
     const Color& color = *clear_;
     SDL_SetRenderDrawColor(device_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
@@ -394,23 +478,28 @@ void Painter::Submit() {
     const auto indices = std::span(indices_).first(batch.endIndex).subspan(index);
     vertex = batch.endVertex;
     index = batch.endIndex;
-    if (indices.empty() || batch.clip.Empty()) continue;
+    if (indices.empty()) continue;
 
-    ApplyClip(batch.clip);
-    CountFill(batch, vertices, indices);
     SDL_Texture* texture = batch.texture != nullptr ? batch.texture->handle.get() : nullptr;
     if (texture != nullptr) {
       SDL_SetTextureBlendMode(texture, textures_->BlendMode(batch.blend));
     } else {
       SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(batch.blend));
     }
-    const DeviceVertex& first = vertices.front();
-    constexpr int kStride = sizeof(DeviceVertex);
-    SDL_RenderGeometryRaw(device_, texture, &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x,
-                          kStride, static_cast<int>(vertices.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
-    ++batches_;
+    const Rect reach = batch.open.count > 1 ? Reach(vertices) : Rect{Vec2(0), ScreenSize()};
+    for (const Rect& piece : std::span(openPieces_).subspan(batch.open.first, batch.open.count)) {
+      const Rect clip = batch.clip.Intersection(piece);
+      if (clip.Empty() || !clip.Overlaps(reach)) continue;
+      ApplyClip(clip);
+      CountFill(clip, batch.blend, vertices, indices);
+      const DeviceVertex& first = vertices.front();
+      constexpr int kStride = sizeof(DeviceVertex);
+      SDL_RenderGeometryRaw(device_, texture, &first.position.x, kStride,
+                            reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x,
+                            kStride, static_cast<int>(vertices.size()), indices.data(),
+                            static_cast<int>(indices.size()), sizeof(int));
+      ++batches_;
+    }
   }
   waiting_.clear();
   vertices_.clear();
@@ -427,11 +516,11 @@ void Painter::ApplyClip(const Rect& clip) {
 
 // A triangle that the clip cuts counts for the share of its box that is kept, which is exact for
 // the upright quads that nearly everything is drawn with.
-void Painter::CountFill(const Batch& batch, std::span<const DeviceVertex> vertices,
+void Painter::CountFill(const Rect& batchClip, Blend blend, std::span<const DeviceVertex> vertices,
                         std::span<const int> indices) {
   const float height = ScreenSize().y;
-  const Rect clip{{batch.clip.min.x, height - batch.clip.max.y},
-                  {batch.clip.max.x, height - batch.clip.min.y}};
+  const Rect clip{{batchClip.min.x, height - batchClip.max.y},
+                  {batchClip.max.x, height - batchClip.min.y}};
   double pixels = 0;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     const Vec2 a = vertices[indices[i]].position;
@@ -444,7 +533,18 @@ void Painter::CountFill(const Batch& batch, std::span<const DeviceVertex> vertic
     const Vec2 ac = c - a;
     pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2 * Area(box.Intersection(clip)) / boxArea;
   }
-  (batch.blend == Blend::Solid ? fill_.solid : fill_.blended) += pixels;
+  (blend == Blend::Solid ? fill_.solid : fill_.blended) += pixels;
+}
+
+Rect Painter::Reach(std::span<const DeviceVertex> vertices) const {
+  Vec2 low = vertices.front().position;
+  Vec2 high = low;
+  for (const DeviceVertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  const float height = ScreenSize().y;
+  return {{low.x, height - high.y}, {high.x, height - low.y}};
 }
 
 }  // namespace ember

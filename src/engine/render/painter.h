@@ -1,6 +1,8 @@
 // Draws one frame as a few large batches of triangles. Every shape is given in its own units with
 // `at`, which places those on the screen: pixels from the bottom left corner. Shapes appear in the
-// order of the calls, and a batch ends when the texture or the clip rectangle changes.
+// order of the calls, and a batch ends when the texture or the clip rectangle changes. A shape that
+// hides the whole screen drops what was drawn before it, and a large one that hides a part of it
+// keeps what was drawn before it out of that part, so that none of that reaches the device.
 #pragma once
 
 #include <cstdint>
@@ -125,13 +127,27 @@ class Painter {
     Vec2 uv;
   };
 
-  // A batch's vertices and indices begin where those of the one before end.
+  // Whole pixels that an opaque shape covers, and the number of batches before it.
+  struct Occluder {
+    Rect covered;
+    size_t beforeBatch;
+  };
+
+  // Some of `openPieces_`.
+  struct Pieces {
+    size_t first;
+    size_t count;
+  };
+
+  // A batch's vertices and indices begin where those of the one before end. It is drawn once for
+  // each piece of the screen that the opaque shapes after it leave open.
   struct Batch {
     const Texture* texture;
     Blend blend;
     Rect clip;
     size_t endVertex;
     size_t endIndex;
+    Pieces open;
   };
 
   void Use(const Texture* texture, Blend blend);
@@ -149,12 +165,17 @@ class Painter {
   void DrawGlyphs(const TextLayout& layout, const Affine& at, float outline, const Color& color,
                   bool useTags);
   bool Hidden(const Affine& at, const Rect& rect, const Color& color) const;
+  // `solid` says that the shape leaves no pixel of `rect` clear.
+  void Occlude(const Affine& at, const Rect& rect, const Paint& paint, bool solid);
+  void LeaveOutWhatIsHidden();
   int VerticesInBatch() const;
   void EndBatch();
   void Submit();
   void ApplyClip(const Rect& clip);
-  void CountFill(const Batch& batch, std::span<const DeviceVertex> vertices,
+  void CountFill(const Rect& batchClip, Blend blend, std::span<const DeviceVertex> vertices,
                  std::span<const int> indices);
+  // In screen pixels.
+  Rect Reach(std::span<const DeviceVertex> vertices) const;
 
   SDL_Renderer* device_;
   std::unique_ptr<Textures> textures_;
@@ -169,6 +190,10 @@ class Painter {
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> waiting_;
+  std::vector<Occluder> occluders_;
+  std::vector<Rect> openPieces_;
+  std::vector<Rect> piecesLeft_;
+  std::vector<Rect> cutPieces_;
   std::vector<Vertex> polygon_;
   std::vector<Vertex> trimmed_;
   int batches_ = 0;

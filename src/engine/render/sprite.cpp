@@ -78,7 +78,8 @@ class SpriteIndex {
                                       .pivot = {pivot.x, size.y - pivot.y},
                                       .slice = {leftTop.x, leftTop.y, rightBottom.x, rightBottom.y},
                                       .page = &page,
-                                      .solid = entry.value("solid", false)};
+                                      .solid = entry.value("solid", false),
+                                      .solidMiddle = entry.value("solidMiddle", false)};
     for (const Json& picture : entry.at("pictures")) {
       sprite.pictures.push_back(ReadPicture(picture, page));
     }

@@ -54,6 +54,8 @@ struct Sprite {
   const AtlasPage* page = nullptr;
   // Every pixel of it is fully drawn, so at full strength it hides what lies under it.
   bool solid = false;
+  // The part between the lines of its slice is, so that it is there too when the sprite is sliced.
+  bool solidMiddle = false;
   // The sharpest first. Any others halve it, so that it does not sparkle when it is drawn small.
   std::vector<Picture> pictures;
 

@@ -28,7 +28,8 @@ class Sketch : public Overlay {
 
 // "quarters" has red and green above blue and white, and is all border but for its middle. "white"
 // is its last quarter, and "elsewhere" the same on another page. "ground" is "quarters" marked as
-// solid, around its middle, and "halves" is "quarters" stored as its left and right halves.
+// solid, around its middle, "framed" is the same sliced and known to be solid only between the
+// lines of its slice, and "halves" is "quarters" stored as its left and right halves.
 // "corner" is clear but for its top right quarter, which is green, and it is all blue when drawn
 // small. A pixel is a world unit, and the world's origin is the screen's.
 class DrawingTest : public EngineTest {
@@ -85,6 +86,9 @@ class DrawingTest : public EngineTest {
                      "pictures": [{"pixels": [32, 32], "patches": [[0, 0, 32, 32, 0, 0]]}]},
         "ground": {"texture": 0, "size": [32, 32], "pivot": [16, 16], "slice": [0, 0, 0, 0],
                    "solid": true,
+                   "pictures": [{"pixels": [32, 32], "patches": [[0, 0, 32, 32, 0, 0]]}]},
+        "framed": {"texture": 0, "size": [32, 32], "pivot": [16, 16], "slice": [4, 4, 4, 4],
+                   "solidMiddle": true,
                    "pictures": [{"pixels": [32, 32], "patches": [[0, 0, 32, 32, 0, 0]]}]},
         "halves": {"texture": 0, "size": [32, 32], "pivot": [0, 32], "slice": [0, 0, 0, 0],
                    "pictures": [{"pixels": [32, 32],

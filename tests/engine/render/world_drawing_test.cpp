@@ -61,7 +61,8 @@ TEST_F(DrawingTest, OnlyASolidPictureAtFullStrengthIsDrawnWithoutBlending) {
       painter.DrawSprite(ground, Affine::From({48, 48}), paint);
     });
     EXPECT_EQ(shot.fill.solid, solid ? 32 * 32 : 0);
-    EXPECT_EQ(shot.fill.blended, 96 * 96 + (solid ? 0 : 32 * 32));
+    // What a solid picture hides is not drawn at all.
+    EXPECT_EQ(shot.fill.blended, 96 * 96 + (solid ? -32 * 32 : 32 * 32));
     if (solid) ExpectPixels(shot, {{{40, 56}, kRed * paint.tint}, {{56, 40}, paint.tint}});
   }
 }
@@ -86,6 +87,102 @@ TEST_F(DrawingTest, ASolidBackdropSavesTheClearAndAllThatIsUnderIt) {
   shot = Screenshot::Take();
   EXPECT_EQ(shot.fill.clears, 1);
   ExpectPixels(shot, {{{60, 60}, kBlue}});
+}
+
+// An 8 x 8 sprite at the bottom left corner is drawn first, then the cover, and last a sprite
+// above.
+TEST_F(DrawingTest, AnOpaqueShapeKeepsWhatItHidesFromBeingDrawn) {
+  auto& under = Place<SpriteRenderer>({4, 4}, "white", 0);
+  const Sprite& ground = *FindSprite("ground");
+  const Sprite& white = *FindSprite("white");
+  const Sprite& framed = *FindSprite("framed");
+  const Rect screen{{0, 0}, {96, 96}};
+  const Affine middle = Affine::From({48, 48});
+  const Rect around = Rect::Around(Vec2(0), Vec2(96));
+  const auto rect = [](Rect rect, Paint paint = {kBlue}) {
+    return [=](Painter& painter) { painter.DrawRect({}, rect, paint); };
+  };
+  struct Case {
+    std::string_view name;
+    std::function<void(Painter&)> cover;
+    bool cleared;
+    double underDrawn;  // Of its 64 pixels.
+    std::vector<std::pair<Vec2, Color>> pixels = {};
+  };
+  const Case cases[] = {
+      {"screen", rect(screen), false, 0},
+      {"picture", [&](Painter& p) { p.DrawStretched(ground, middle, around, {kBlue}); }, false, 0},
+      {"tiles",
+       [&](Painter& p) {
+         p.DrawTiled(ground, middle, around, {{0, 0}, {3, 3}});
+       },
+       false, 0},
+      {"strip across the bottom",
+       rect({{-5, -5}, {100, 6.5f}}),
+       true,
+       16,
+       {{{4, 2}, kBlue}, {{4, 7}, kWhite}}},
+      {"strip up the side",
+       rect({{0, 0}, {7, 96}}),
+       true,
+       8,
+       {{{1, 4}, kBlue}, {{7.5f, 4}, kWhite}}},
+      {"strips on all sides",
+       [&](Painter& p) {
+         for (const Rect& strip : {Rect{{0, 0}, {96, 30}}, Rect{{0, 0}, {40, 96}},
+                                   Rect{{0, 60}, {96, 96}}, Rect{{50, 0}, {96, 96}}}) {
+           p.DrawRect({}, strip, {kBlue});
+         }
+       },
+       true, 0},
+      {"strip in a clip",
+       [&](Painter& p) {
+         p.PushClip({{0, 0}, {96, 7}});
+         p.DrawStretched(ground, middle, around);
+         p.PopClip();
+       },
+       true, 8},
+      {"square in the middle", rect({{2, 2}, {30, 30}}), true, 28},
+      {"middle of a frame",
+       [&](Painter& p) {
+         p.DrawSliced(framed, Affine::From({18, 18}), {{-20, -20}, {20, 20}});
+       },
+       true, 28},
+      {"picture in the middle",
+       [&](Painter& p) {
+         p.DrawSprite(ground, Affine::From({18, 18}));
+       },
+       true, 28},
+      {"faint", rect(screen, {kBlue.WithAlpha(0.99f)}), true, 64},
+      {"additive", rect(screen, {kBlue, Look::Additive}), true, 64},
+      {"with holes", [&](Painter& p) { p.DrawStretched(white, middle, around, {kBlue}); }, true,
+       64},
+      {"short of the edges", rect({{0, 1}, {95, 96}}), true, 8},
+      {"too small to count", rect({{2, 2}, {6, 6}}), true, 64},
+      // Its bounds cover the screen, but its corners do not.
+      {"turned",
+       [&](Painter& p) {
+         p.DrawStretched(ground, Affine::From({48, 48}, 30), Rect::Around(Vec2(0), Vec2(110)),
+                         {kBlue});
+       },
+       true, 64},
+  };
+  for (const auto& [name, cover, cleared, underDrawn, pixels] : cases) {
+    const auto draw = [&] {
+      return Draw([&](Painter& painter) {
+        cover(painter);
+        painter.DrawSprite(white, Affine::From({60, 60}), {kGreen});
+      });
+    };
+    under.SetEnabled(false);
+    const Screenshot alone = draw();
+    under.SetEnabled(true);
+    const Screenshot shot = draw();
+    EXPECT_EQ(shot.fill.clears, cleared ? 1 : 0) << name;
+    EXPECT_NEAR(shot.fill.Drawn() - alone.fill.Drawn(), underDrawn, 0.01) << name;
+    ExpectPixels(shot, {{{60, 60}, kGreen}});
+    ExpectPixels(shot, pixels);
+  }
 }
 
 TEST_F(DrawingTest, ARendererBelowAnOverlayIsLeftToIt) {
