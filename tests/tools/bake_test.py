@@ -117,13 +117,13 @@ class Baker(unittest.TestCase):
         self.assertNotIn("solid", sprites["sky"])
 
     def test_a_large_sprite_is_cut_into_cells_without_its_clear_ones(self):
-        edges = [(0, 0, 80, 10), (0, 70, 80, 10), (0, 0, 10, 80), (70, 0, 10, 80)]
+        edges = [(0, 0, 160, 20), (0, 140, 160, 20), (0, 0, 20, 160), (140, 0, 20, 160)]
         frame = "".join(f'<rect x="{x}" y="{y}" width="{w}" height="{h}"/>' for x, y, w, h in edges)
-        self.write({"art/ui/frame.svg": svg(symbol("frame", frame, 'viewBox="0 0 80 80"'))})
+        self.write({"art/ui/frame.svg": svg(symbol("frame", frame, 'viewBox="0 0 160 160"'))})
         self.bake()
         (picture,) = json.loads((self.out / "sprites.json").read_text())["sprites"]["frame"]["pictures"]
-        # 160 pixels across make eight cells of 20, and the frame is one cell wide.
-        cells = {(x // 20, y // 20) for x, y, *_ in picture["patches"]}
+        # 320 pixels across make eight cells of 40, and the frame is one cell wide.
+        cells = {(x // 40, y // 40) for x, y, *_ in picture["patches"]}
         self.assertEqual(len(picture["patches"]), 28)
         self.assertEqual(cells, {(x, y) for x in range(8) for y in range(8)} - {
             (x, y) for x in range(1, 7) for y in range(1, 7)})

@@ -24,8 +24,10 @@ struct Cutting {
   AtlasPage::Patch* patch;
 };
 
-// A large picture is drawn in cells, so that its clear corners and holes cost no drawing.
-constexpr int kLargestUncut = 128 * 128;
+// A large picture is drawn in cells, so that its clear corners and holes cost no drawing. Smaller
+// ones are not worth it: cut at 128 x 128, the cards of a long equipment list took twice as long to
+// draw in each frame of scrolling as they saved in pixels.
+constexpr int kLargestUncut = 256 * 256;
 constexpr int kCellsAcross = 8;
 constexpr int kSmallestCell = 16;
 
