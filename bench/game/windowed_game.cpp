@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <numeric>
 
 #include "data/tables/level_data_controller.h"
@@ -173,6 +174,20 @@ void FlyCounted(pilot::Driver& driver, Viewer& viewer, std::string_view name) {
   std::exchange(viewer.tally, {}).Print(name);
 }
 
+// The game in the window that every figure of it is measured in, from the menu on. False if no
+// window opens.
+bool AtTheMenuInAWindow(const std::function<void(pilot::Driver&, Viewer&)>& play) {
+  const Display display(kWindow);
+  if (!display) return false;
+  SDL_RenderSetVSync(display.Device(), 0);
+  pilot::Driver driver({});
+  Mixer::Get().OpenSpeakers();
+  Viewer viewer(display, driver);
+  OpenMenu(driver);
+  play(driver, viewer);
+  return true;
+}
+
 }  // namespace
 
 bool MeasureEmptyWindow() {
@@ -188,65 +203,51 @@ bool MeasureEmptyWindow() {
 }
 
 bool MeasureWindowedGame() {
-  const Display display(kWindow);
-  if (!display) return false;
-  SDL_RenderSetVSync(display.Device(), 0);
-  pilot::Driver driver({});
-  Mixer::Get().OpenSpeakers();
-  Viewer viewer(display, driver);
+  return AtTheMenuInAWindow([](pilot::Driver& driver, Viewer& viewer) {
+    double peak = 0;
+    const auto reportPeak = [&peak](std::string_view place) {
+      peak = std::max(peak, PeakMemory());
+      Report(fmt::format("{} peak memory", place), PeakMemory());
+      ForgetPeakMemory();
+    };
 
-  double peak = 0;
-  const auto reportPeak = [&peak](std::string_view place) {
-    peak = std::max(peak, PeakMemory());
-    Report(fmt::format("{} peak memory", place), PeakMemory());
-    ForgetPeakMemory();
-  };
+    // That change began with nothing loaded, which only a launch does.
+    viewer.slowestSceneChange = 0;
+    VisitScreens(driver);
+    std::exchange(viewer.tally, {}).Print("menu");
+    reportPeak("menu");
 
-  OpenMenu(driver);
-  // That change began with nothing loaded, which only a launch does.
-  viewer.slowestSceneChange = 0;
-  VisitScreens(driver);
-  std::exchange(viewer.tally, {}).Print("menu");
-  reportPeak("menu");
-
-  // Each battle's peak includes the change into it, and the menu's after it that of the way back.
-  for (int ship = 1; const auto [type, number] : kBattles) {
-    EnterHeavyBattle(driver, type, number, ship++);
-    pilot::Fly(driver, kSecondsOfBattle);
-    const std::string battle = fmt::format("battle {}", ship - 1);
-    std::exchange(viewer.tally, {}).Print(battle);
-    reportPeak(battle);
-    OpenMenu(driver);
-    viewer.tally = {};
-    reportPeak(fmt::format("menu after {}", battle));
-  }
-  Report("scene change", viewer.slowestSceneChange);
-  Report("peak memory", peak);
-  return true;
+    // Each battle's peak includes the change into it, and the menu's after it that of the way back.
+    for (int ship = 1; const auto [type, number] : kBattles) {
+      EnterHeavyBattle(driver, type, number, ship++);
+      pilot::Fly(driver, kSecondsOfBattle);
+      const std::string battle = fmt::format("battle {}", ship - 1);
+      std::exchange(viewer.tally, {}).Print(battle);
+      reportPeak(battle);
+      OpenMenu(driver);
+      viewer.tally = {};
+      reportPeak(fmt::format("menu after {}", battle));
+    }
+    Report("scene change", viewer.slowestSceneChange);
+    Report("peak memory", peak);
+  });
 }
 
 bool MeasurePacedBattles() {
-  const Display display(kWindow);
-  if (!display) return false;
-  SDL_RenderSetVSync(display.Device(), 0);
-  pilot::Driver driver({});
-  Mixer::Get().OpenSpeakers();
-  Viewer viewer(display, driver);
-  OpenMenu(driver);
-
-  const auto fly = [&](std::string_view name) {
-    driver.SetPaced(true);
-    FlyCounted(driver, viewer, name);
-    driver.SetPaced(false);
-    OpenMenu(driver);
-  };
-  pilot::EnterBattle(driver, GameType::Campaign, 1, GameMode::Easy);
-  fly("level 1");
-  for (int ship = 1; const auto [type, number] : kBattles) {
-    EnterHeavyBattle(driver, type, number, ship++);
-    fly(fmt::format("battle {}", ship - 1));
-  }
-  return true;
+  return AtTheMenuInAWindow([](pilot::Driver& driver, Viewer& viewer) {
+    const auto fly = [&](std::string_view name) {
+      driver.SetPaced(true);
+      FlyCounted(driver, viewer, name);
+      driver.SetPaced(false);
+      OpenMenu(driver);
+    };
+    pilot::EnterBattle(driver, GameType::Campaign, 1, GameMode::Easy);
+    fly("level 1");
+    for (int ship = 1; const auto [type, number] : kBattles) {
+      EnterHeavyBattle(driver, type, number, ship++);
+      fly(fmt::format("battle {}", ship - 1));
+    }
+  });
 }
 
 }  // namespace ember
