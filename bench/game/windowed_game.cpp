@@ -88,6 +88,7 @@ struct Tally {
     };
     report("windows covered", perFrame(fill.Drawn()));
     report("windows covered blended", perFrame(fill.blended));
+    report("windows covered sharp", perFrame(fill.sharp));
     report("clears", static_cast<double>(fill.clears) / static_cast<double>(frames.size()));
   }
 
@@ -133,6 +134,7 @@ class Viewer {
     const PainterFill& fill = painter_.Fill();
     tally.fill.blended += fill.blended;
     tally.fill.solid += fill.solid;
+    tally.fill.sharp += fill.sharp;
     tally.fill.clears += fill.clears;
     tally.batches = std::max(tally.batches, painter_.Batches());
     tally.loads += after.loads - before.loads;

@@ -21,6 +21,12 @@ constexpr float kSmallestOccluder = 1.0f / 16;
 // What is still open of the screen under the opaque shapes is cut into at most so many rectangles,
 // each a draw of its own; a shape that would cut it further is passed over.
 constexpr size_t kMostOpenPieces = 6;
+// How far a picture drawn with a texel on each pixel may stretch over its whole length, in pixels:
+// within that, the nearest texel is the one that filtering would weigh the most.
+constexpr float kSharpSlack = 0.5f;
+// The least share of the screen that a shape must cover to take the nearest texel. Filtering
+// smaller ones costs less than the batches that switching would cut.
+constexpr float kSmallestSharp = 1.0f / 64;
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
@@ -40,6 +46,17 @@ const Picture& PictureFor(const Sprite& sprite, const Affine& at, const Rect& re
     if (area(picture.pixels * window.Size()) <= pixels * kMostTexelsPerPixel) return picture;
   }
   return sprite.pictures.back();
+}
+
+bool IsUpright(const Affine& at) { return at.x.y == 0 && at.y.x == 0; }
+
+// Whether `window` of `picture` lies on `rect` with one texel on each pixel.
+bool TexelOnEachPixel(const Picture& picture, const Affine& at, const Rect& rect,
+                      const Rect& window) {
+  if (!IsUpright(at)) return false;
+  const Vec2 texels = picture.pixels * window.Size();
+  const Vec2 pixels = glm::abs(Vec2(at.x.x, at.y.y) * rect.Size());
+  return glm::all(glm::lessThanEqual(glm::abs(texels - pixels), Vec2(kSharpSlack)));
 }
 
 // Keeps the part of a convex polygon whose `uv` is on one side of a line.
@@ -249,7 +266,6 @@ void Painter::DrawText(const TextLayout& layout, const Affine& at, const TextPai
   if (layout.Glyphs().empty() || scale * layout.FontSize() < 1 || Hidden(at, reach, paint.color)) {
     return;
   }
-  Use(&glyphs_->Sheet(), Blend::Normal);
   // What lies under a fading text shows through it, so that has to fade faster.
   const Color fade = kWhite.WithAlpha(paint.color.a * paint.color.a);
   if (paint.shadow != Vec2(0)) {
@@ -267,6 +283,8 @@ void Painter::DrawGlyphs(const TextLayout& layout, const Affine& at, float outli
       std::min(layout.resizing_ ? NextCommonSize(onScreen) : onScreen, GlyphCache::kMaxPixels);
   const float unitsPerPixel = layout.FontSize() / pixels;
   const bool snapped = pixels == onScreen && IsUprightAndSquare(at);
+  // A snapped glyph's texels fall on whole pixels.
+  Use(&glyphs_->Sheet(), Blend::Normal, snapped);
 
   GlyphCache::Key key{.pixels = pixels,
                       .outline = std::min(outline / unitsPerPixel, GlyphCache::kMaxOutline)};
@@ -326,28 +344,41 @@ void Painter::PopClip() {
   clips_.pop_back();
 }
 
-void Painter::Use(const Texture* texture, Blend blend) {
+void Painter::Use(const Texture* texture, Blend blend, bool sharp) {
+  sharp = sharp && texture != nullptr;
   // Premultiplied colours mix both ways in one mode of the device.
   const bool shareMode = premultiplied_ && blend != Blend::Solid && blend_ != Blend::Solid;
-  if (texture != texture_ || (blend != blend_ && !shareMode)) EndBatch();
+  if (texture != texture_ || (blend != blend_ && !shareMode) || sharp != sharp_) EndBatch();
   texture_ = texture;
   blend_ = blend;
+  sharp_ = sharp;
 }
 
 Rect Painter::Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look,
-                  Blend blend) {
+                  Blend blend, bool sharp) {
   const Textures::Source source = textures_->Get(*sprite.page, picture, patch, look);
-  Use(source.texture, blend);
+  Use(source.texture, blend, sharp);
   return source.uv;
 }
 
+// A large upright shape takes a picture that puts a texel on each pixel, where the sprite has one.
 void Painter::AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect,
                          const Rect& window, const Paint& paint) {
-  const Picture& picture = PictureFor(sprite, at, rect, window);
-  for (const Patch& patch : picture.patches) {
+  const Picture* picture = &PictureFor(sprite, at, rect, window);
+  const float pixels = Area(at.Bounds(rect).Intersection(Clip()));
+  bool sharp = false;
+  if (pixels >= kSmallestSharp * Area({Vec2(0), ScreenSize()})) {
+    for (const Picture& each : sprite.pictures) {
+      if (!TexelOnEachPixel(each, at, rect, window)) continue;
+      picture = &each;
+      sharp = true;
+      break;
+    }
+  }
+  for (const Patch& patch : picture->patches) {
     const Rect shown = patch.part.Intersection(window);
     if (shown.Empty()) continue;
-    const Rect uv = Use(sprite, picture, patch, paint.look, BlendFor(paint, sprite.solid));
+    const Rect uv = Use(sprite, *picture, patch, paint.look, BlendFor(paint, sprite.solid), sharp);
     AddQuad(at, PartOf(rect, FractionOf(window, shown)), PartOf(uv, FractionOf(patch.part, shown)),
             paint.tint);
   }
@@ -361,7 +392,7 @@ void Painter::AddPolygon(const Sprite& sprite, const Picture& picture,
       Trim(polygon_, axis, patch.part.min[axis], 1, trimmed_);
       Trim(trimmed_, axis, patch.part.max[axis], -1, polygon_);
     }
-    const Rect uv = Use(sprite, picture, patch, look, BlendFor({.look = look}, false));
+    const Rect uv = Use(sprite, picture, patch, look, BlendFor({.look = look}, false), false);
     for (const Vertex& corner : polygon_) {
       const Vec2 inPatch = (corner.uv - patch.part.min) / patch.part.Size();
       vertices_.push_back(ToDevice(corner.position, uv.At(inPatch), corner.color));
@@ -406,8 +437,7 @@ bool Painter::Hidden(const Affine& at, const Rect& rect, const Color& color) con
 // Only an upright shape can be told to cover pixels from its bounds alone.
 void Painter::Occlude(const Affine& at, const Rect& rect, const Paint& paint, bool solid) {
   const bool opaque = solid && paint.look == Look::Normal && paint.tint.a >= 1;
-  const bool upright = at.x.y == 0 && at.y.x == 0;
-  if (!opaque || !upright) return;
+  if (!opaque || !IsUpright(at)) return;
   // The pixels that it covers whole.
   const Rect shown = at.Bounds(rect).Intersection(Clip());
   const Rect covered{glm::ceil(shown.min), glm::floor(shown.max)};
@@ -456,7 +486,7 @@ int Painter::VerticesInBatch() const {
 
 void Painter::EndBatch() {
   if (VerticesInBatch() == 0) return;
-  waiting_.push_back({texture_, blend_, Clip(), vertices_.size(), indices_.size(), {0, 1}});
+  waiting_.push_back({texture_, blend_, sharp_, Clip(), vertices_.size(), indices_.size(), {0, 1}});
 }
 
 // Batches wait for the end of the frame, because a new glyph can only be put on a sheet that has
@@ -482,6 +512,7 @@ void Painter::Submit() {
 
     SDL_Texture* texture = batch.texture != nullptr ? batch.texture->handle.get() : nullptr;
     if (texture != nullptr) {
+      Sample(texture, batch.sharp);
       SDL_SetTextureBlendMode(texture, textures_->BlendMode(batch.blend));
     } else {
       SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(batch.blend));
@@ -491,7 +522,7 @@ void Painter::Submit() {
       const Rect clip = batch.clip.Intersection(piece);
       if (clip.Empty() || !clip.Overlaps(reach)) continue;
       ApplyClip(clip);
-      CountFill(clip, batch.blend, vertices, indices);
+      CountFill(batch, clip, vertices, indices);
       const DeviceVertex& first = vertices.front();
       constexpr int kStride = sizeof(DeviceVertex);
       SDL_RenderGeometryRaw(device_, texture, &first.position.x, kStride,
@@ -514,10 +545,20 @@ void Painter::ApplyClip(const Rect& clip) {
   SDL_RenderSetClipRect(device_, &rect);
 }
 
+// The device filters with the texture's own setting when it draws, so the shapes waiting for it
+// are drawn before that changes.
+void Painter::Sample(SDL_Texture* texture, bool sharp) {
+  const SDL_ScaleMode wanted = sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  if (SDL_GetTextureScaleMode(texture, &mode) == 0 && mode == wanted) return;
+  SDL_RenderFlush(device_);
+  SDL_SetTextureScaleMode(texture, wanted);
+}
+
 // A triangle that the clip cuts counts for the share of its box that is kept, which is exact for
 // the upright quads that nearly everything is drawn with.
-void Painter::CountFill(const Rect& batchClip, Blend blend, std::span<const DeviceVertex> vertices,
-                        std::span<const int> indices) {
+void Painter::CountFill(const Batch& batch, const Rect& batchClip,
+                        std::span<const DeviceVertex> vertices, std::span<const int> indices) {
   const float height = ScreenSize().y;
   const Rect clip{{batchClip.min.x, height - batchClip.max.y},
                   {batchClip.max.x, height - batchClip.min.y}};
@@ -533,7 +574,8 @@ void Painter::CountFill(const Rect& batchClip, Blend blend, std::span<const Devi
     const Vec2 ac = c - a;
     pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2 * Area(box.Intersection(clip)) / boxArea;
   }
-  (blend == Blend::Solid ? fill_.solid : fill_.blended) += pixels;
+  (batch.blend == Blend::Solid ? fill_.solid : fill_.blended) += pixels;
+  if (batch.sharp) fill_.sharp += pixels;
 }
 
 Rect Painter::Reach(std::span<const DeviceVertex> vertices) const {

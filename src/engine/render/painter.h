@@ -3,6 +3,9 @@
 // order of the calls, and a batch ends when the texture or the clip rectangle changes. A shape that
 // hides the whole screen drops what was drawn before it, and a large one that hides a part of it
 // keeps what was drawn before it out of that part, so that none of that reaches the device.
+//
+// Pictures are filtered, unless a large one is drawn upright with a texel on each pixel: that one
+// takes the nearest texel, which looks the same and costs the device far less.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include "engine/render/sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace ember {
 
@@ -49,6 +53,8 @@ struct Sector {
 struct PainterFill {
   double blended = 0;
   double solid = 0;
+  // Of both, the pixels that took the nearest texel, which costs the device less than filtering.
+  double sharp = 0;
   int clears = 0;
 
   double Drawn() const { return blended + solid; }
@@ -144,16 +150,17 @@ class Painter {
   struct Batch {
     const Texture* texture;
     Blend blend;
+    bool sharp;  // Takes the nearest texel.
     Rect clip;
     size_t endVertex;
     size_t endIndex;
     Pieces open;
   };
 
-  void Use(const Texture* texture, Blend blend);
+  void Use(const Texture* texture, Blend blend, bool sharp = false);
   // Returns the patch's texture coordinates.
-  Rect Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look,
-           Blend blend);
+  Rect Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look, Blend blend,
+           bool sharp);
   // Fills `rect` with `window`, which is in fractions of the sprite.
   void AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect, const Rect& window,
                   const Paint& paint);
@@ -172,7 +179,8 @@ class Painter {
   void EndBatch();
   void Submit();
   void ApplyClip(const Rect& clip);
-  void CountFill(const Rect& batchClip, Blend blend, std::span<const DeviceVertex> vertices,
+  void Sample(SDL_Texture* texture, bool sharp);
+  void CountFill(const Batch& batch, const Rect& clip, std::span<const DeviceVertex> vertices,
                  std::span<const int> indices);
   // In screen pixels.
   Rect Reach(std::span<const DeviceVertex> vertices) const;
@@ -187,6 +195,7 @@ class Painter {
   std::optional<Color> clear_;
   const Texture* texture_ = nullptr;
   Blend blend_ = Blend::Normal;
+  bool sharp_ = false;
   std::vector<DeviceVertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> waiting_;

@@ -112,12 +112,14 @@ SurfaceHandle CutOut(const AtlasPage& page, const Patch& patch) {
 
 Textures::Textures(SDL_Renderer* device)
     : device_(device),
-      premultiplied_(SDL_SetRenderDrawBlendMode(device, PremultipliedBlend()) == 0) {
+      premultiplied_(SDL_SetRenderDrawBlendMode(device, PremultipliedBlend()) == 0),
+      before_(std::exchange(current_, this)) {
   World::Get().onSceneUnloaded.Add(*this, &Textures::OnSceneUnloaded);
-  current_ = this;
 }
 
-Textures::~Textures() { current_ = nullptr; }
+Textures::~Textures() {
+  if (current_ == this) current_ = before_;
+}
 
 void Textures::Preload(const AtlasPage& page) {
   if (current_ != nullptr && current_->idleFrames_ == 0) current_->Want(page);

@@ -82,10 +82,12 @@ class Textures : public Referable {
   void ReleaseIdle();
   void OnSceneUnloaded();
 
+  // The last made takes the preloads, until it goes.
   static inline Textures* current_ = nullptr;
 
   SDL_Renderer* device_;
   bool premultiplied_;
+  Textures* before_;        // Takes them again then.
   std::deque<Slot> slots_;  // One for each page.
   std::unordered_map<const Picture*, Texture> greys_;
   std::deque<Texture> created_;

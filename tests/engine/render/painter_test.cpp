@@ -1,6 +1,7 @@
 #include <SDL_hints.h>
 
 #include "engine/render/drawing_fixture.h"
+#include "engine/render/sdl_handle.h"
 #include "engine/render/text_layout.h"
 
 namespace ember {
@@ -77,6 +78,40 @@ TEST_P(PainterTest, TrimmedSpritesKeepTheirPlaceAndShrinkToAnotherPicture) {
   ExpectPixels(shot, {{{28, 28}, kGreen}, {{20, 28}, kBlack}, {{28, 20}, kBlack}});
   ExpectPixels(shot, {{{92, 28}, kGreen}, {{76, 44}, kBlack}, {{92, 20}, kBlack}});
   ExpectPixels(shot, {{{1, 61}, kBlue}});
+}
+
+// A window's device queues what it is given until the frame is shown, and takes a texture's
+// filter when it draws: a picture filtered when stretched stays filtered when the same page is
+// then drawn with the nearest texel.
+TEST_F(DrawingTest, ThePicturesOfOnePageKeepTheirOwnFilterInAQueuedFrame) {
+  Screenshot::Take();  // Opens the display without a screen that this device draws on.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const WindowHandle window(
+      SDL_CreateWindow("", 0, 0, 96, 96, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  const RendererHandle device(
+      window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE) : nullptr);
+  SDL_ResetHint(SDL_HINT_RENDER_BATCHING);
+  if (!device) GTEST_SKIP() << "No device that draws on a texture: " << SDL_GetError();
+  const TextureHandle target(
+      SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 96, 96));
+  SDL_SetRenderTarget(device.get(), target.get());
+
+  Screenshot shot{.width = 96, .height = 96};
+  shot.rgba.resize(96 * 96 * 4);
+  {
+    Painter painter(device.get());
+    painter.Begin(kScreen);
+    painter.DrawStretched(*FindSprite("quarters"), {}, {{0, 0}, {64, 64}});
+    painter.DrawSprite(*FindSprite("quarters"), Affine::From({64, 64}));
+    painter.End();
+    shot.fill = painter.Fill();
+    ASSERT_EQ(SDL_RenderReadPixels(device.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(),
+                                   96 * 4),
+              0);
+  }
+  // Halfway between the middles of a red and a green texel, a quarter of a texel from the red one.
+  ExpectPixels(shot, {{{31, 50}, {0.75f, 0.25f, 0}}, {{79, 90}, kRed}, {{80, 90}, kGreen}});
+  EXPECT_NEAR(shot.fill.sharp, 32 * 32, 0.01);
 }
 
 TEST_P(PainterTest, ADamagedPageIsReportedAndSpoilsNoOther) {

@@ -67,6 +67,33 @@ TEST_F(DrawingTest, OnlyASolidPictureAtFullStrengthIsDrawnWithoutBlending) {
   }
 }
 
+// "quarters" is 32 pixels across and "white" 8, and a shape must cover a 64th of the 96 x 96
+// screen to take the nearest texel.
+TEST_F(DrawingTest, OnlyALargeUprightPictureWithATexelOnEachPixelTakesTheNearestOne) {
+  const Sprite& quarters = *FindSprite("quarters");
+  const Sprite& white = *FindSprite("white");
+  struct Case {
+    const Sprite* sprite;
+    Affine at;
+    double sharp;
+  };
+  const Case cases[] = {
+      {&quarters, Affine::From({10, 50}), 32 * 32},
+      {&quarters, Affine::From({10.3f, 50.6f}), 32 * 32},
+      {&quarters, Affine::From({50, 50}, 0, {-1, 1}), 32 * 32},
+      {&quarters, Affine::From({10, 50}, 90), 0},
+      {&quarters, Affine::From({10, 50}, 0, Vec2(1.5f)), 0},
+      {&quarters, Affine::From({10, 50}, 0, {1.01f, 1}), 32.32 * 32},
+      {&quarters, Affine::From({10, 50}, 0, {1.02f, 1}), 0},
+      {&white, Affine::From({50, 50}, 0, Vec2(1)), 0},
+  };
+  for (const auto& [sprite, at, sharp] : cases) {
+    const Screenshot shot = Draw([&](Painter& painter) { painter.DrawSprite(*sprite, at); });
+    EXPECT_NEAR(shot.fill.sharp, sharp, 0.01)
+        << sprite->name << " at " << at.origin.x << ", " << at.x.x << ", " << at.x.y;
+  }
+}
+
 TEST_F(DrawingTest, ASolidBackdropSavesTheClearAndAllThatIsUnderIt) {
   auto& backdrop = Place<TiledRenderer>({48, 48}, "ground", 0);
   Place<SpriteRenderer>({10, 10}, "white", -1).color = kGreen;
