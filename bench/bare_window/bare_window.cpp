@@ -4,8 +4,8 @@
 //
 //     bare_window SECONDS [smooth]
 //
-// With `smooth` its pictures are filtered as the game's are, which scales and scrolls them by
-// fractions of a pixel; without it each pixel takes the nearest texel. It prints "ready" once its
+// With `smooth` its pictures are filtered, as the game filters those that it scales, turns or
+// draws small; without it each pixel takes the nearest texel. It prints "ready" once its
 // first frame is on the screen, and its peak memory when it ends.
 
 #include <SDL.h>
