@@ -127,6 +127,20 @@ void Preload(const Sprite* sprite) {
   if (sprite != nullptr) Textures::Preload(*sprite->page);
 }
 
+void Preload(std::span<const AtlasPage* const> pages) {
+  for (const AtlasPage* page : pages) Textures::Preload(*page);
+}
+
+std::vector<const AtlasPage*> HoldBackPreloads(const std::function<void()>& build) {
+  std::vector<const AtlasPage*> pages;
+  struct Holding {
+    explicit Holding(std::vector<const AtlasPage*>& pages) { Textures::HoldBackPreloads(&pages); }
+    ~Holding() { Textures::HoldBackPreloads(nullptr); }
+  } holding(pages);
+  build();
+  return pages;
+}
+
 void HoldOnlyDrawn(float seconds) {
   Textures::HoldOnlyDrawn(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
 }

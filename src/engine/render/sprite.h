@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,10 @@ const Sprite* GetSprite(std::string_view name);
 // these do nothing.
 void Preload(std::string_view atlas);
 void Preload(const Sprite* sprite);
+void Preload(std::span<const AtlasPage* const> pages);
+// For what a scene shows only at its end, such as the result of a battle: the preloads that `build`
+// makes are held back and returned, to be preloaded when the end comes. That frame is then late.
+std::vector<const AtlasPage*> HoldBackPreloads(const std::function<void()>& build);
 // For a scene whose screens each draw a little of many atlases, such as a menu: it loads a page
 // when the page is first drawn, ignores preloads, and releases a page that has gone undrawn for
 // that long. A screen that opens then costs a late frame for the pages it is the first to draw.

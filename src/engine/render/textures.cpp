@@ -122,6 +122,7 @@ Textures::~Textures() {
 }
 
 void Textures::Preload(const AtlasPage& page) {
+  if (heldBack_ != nullptr) return heldBack_->push_back(&page);
   if (current_ != nullptr && current_->idleFrames_ == 0) current_->Want(page);
 }
 

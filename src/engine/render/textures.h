@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/page_file.h"
@@ -47,6 +48,8 @@ class Textures : public Referable {
 
   // Does nothing while there is no device.
   static void Preload(const AtlasPage& page);
+  // Until it is given null, preloads are put in that list instead.
+  static void HoldBackPreloads(std::vector<const AtlasPage*>* into) { heldBack_ = into; }
   // Until the scene changes, preloads are ignored, and a page that no frame has drawn for that many
   // frames is released, to be loaded again when it is next drawn.
   static void HoldOnlyDrawn(int frames);
@@ -84,6 +87,7 @@ class Textures : public Referable {
 
   // The last made takes the preloads, until it goes.
   static inline Textures* current_ = nullptr;
+  static inline std::vector<const AtlasPage*>* heldBack_ = nullptr;
 
   SDL_Renderer* device_;
   bool premultiplied_;

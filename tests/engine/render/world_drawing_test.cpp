@@ -244,6 +244,39 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
   ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
 }
 
+TEST_F(DrawingTest, APreloadHeldBackIsReadOnlyWhenItIsAskedFor) {
+  std::vector<const AtlasPage*> heldBack;
+  engine->Catalog().AddScene(
+      "Battle", [&heldBack](Object&) { heldBack = HoldBackPreloads([] { Preload("b"); }); });
+  int loads = 0;
+  const auto drawAndLoadPreloaded = [&] {
+    return Draw([&](Painter& painter) {
+      painter.DrawSprite(*FindSprite("white"), Affine::From({10, 10}));
+      painter.LoadPreloaded();
+      loads = painter.Costs().loads;
+    });
+  };
+  Draw([](Painter& painter) { painter.DrawSprite(*FindSprite("elsewhere"), {}); });
+
+  World::Get().LoadScene("Battle");
+  Step();
+  drawAndLoadPreloaded();
+  const int withTheScene = loads;
+  drawAndLoadPreloaded();
+  EXPECT_EQ(loads, withTheScene);
+  ASSERT_EQ(heldBack.size(), 1);
+  EXPECT_EQ(heldBack.front()->atlas, "b");
+
+  Preload(heldBack);
+  drawAndLoadPreloaded();
+  EXPECT_EQ(loads, withTheScene + 1);
+  std::filesystem::remove(home.Path() / "b.page");
+  const Screenshot shot = Draw([](Painter& painter) {
+    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
+  });
+  ExpectPixels(shot, {{{30, 10}, kWhite}});
+}
+
 // A page that is read after its file is gone comes out clear, and says so.
 TEST_F(DrawingTest, AMenuHoldsOnlyThePagesThatItHasDrawnLately) {
   constexpr int kIdleFrames = 6;

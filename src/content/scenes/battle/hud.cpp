@@ -211,7 +211,7 @@ void LeaveWhenDecided(Object& canvas, GameController& controller) {
 }  // namespace
 
 void AddBattleInterface(Object& scene, GameController& controller) {
-  for (const std::string_view atlas : {"banners", "items", "boxes", "equipment"}) Preload(atlas);
+  Preload("banners");
   UIServer& pages = AddPageServer(scene);
   Object& canvas = *AddCanvas(scene, "HUD", canvas_order::kScreen).object;
   auto& hud = canvas.Add<GameUI>();
@@ -233,9 +233,15 @@ void AddBattleInterface(Object& scene, GameController& controller) {
   AddBattleSettingsAndQuit(pages);
   AddOfferPage(pages, hud);
   AddRatingPage(pages);
-  controller.resultMultiUI = AddDuelResultPage(pages);
-  controller.resultUI = AddResultPage(pages, controller);
-  controller.resultUI->reveal = AddRevealOverlay(scene);
+  // The result's pictures, its prizes' among them, are loaded once the battle is decided and not
+  // held while it is fought.
+  const std::vector<const AtlasPage*> forTheResult = HoldBackPreloads([&] {
+    for (const std::string_view atlas : {"items", "boxes", "equipment"}) Preload(atlas);
+    controller.resultMultiUI = AddDuelResultPage(pages);
+    controller.resultUI = AddResultPage(pages, controller);
+    controller.resultUI->reveal = AddRevealOverlay(scene);
+  });
+  controller.onDecided.Add(hud, [forTheResult] { Preload(forTheResult); });
 }
 
 }  // namespace ember
