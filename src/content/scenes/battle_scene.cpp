@@ -13,6 +13,7 @@
 #include "data/state/constants.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
+#include "engine/audio/mixer.h"
 #include "engine/motion/camera_shake.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -41,8 +42,18 @@ std::vector<int> BossesAhead() {
   return bosses;
 }
 
+// What the fight, the combo's voices, the result and the pause dialogs play.
+void PrepareSounds() {
+  PreloadSounds({"Sfx_GetReady", "Sfx_Fire", "Sfx_HitBullet", "Sfx_Explosion1", "Sfx_Explosion3",
+                 "Sfx_CollectGold", "Sfx_Warning"});
+  PreloadSounds({"Sfx_nice", "Sfx_good", "Sfx_great", "Sfx_perfect", "Sfx_fantastic",
+                 "Sfx_incredible", "Sfx_unbelievable"});
+  PreloadSounds({"Sfx_Win", "Sfx_Lose", "Sfx_Correct", "Sfx_Button"});
+}
+
 // So that nothing is built or decoded in the middle of the fight.
 void PrepareCast(ObjectPool& pool) {
+  PrepareSounds();
   for (const std::string_view atlas : {"battle", "particles", "enemies", "ships"}) Preload(atlas);
   // Each ship is an atlas of its own, named as its rig is.
   Preload(fmt::format("ship{}", Global::Instance->ShipSelected));

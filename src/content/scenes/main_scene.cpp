@@ -10,6 +10,7 @@
 #include "content/scenes/rating_page.h"
 #include "content/scenes/reveal_overlay.h"
 #include "content/scenes/shared_pages.h"
+#include "engine/audio/mixer.h"
 #include "engine/render/sprite.h"
 
 namespace ember {
@@ -22,6 +23,8 @@ constexpr float kUndrawnPageSeconds = 3;
 
 void BuildMainScene(Object& scene) {
   HoldOnlyDrawn(kUndrawnPageSeconds);
+  // Buttons, boxes, upgrades, and the answers of the online screens.
+  PreloadSounds({"Sfx_Button", "Sfx_Box", "Sfx_Upgrade", "Sfx_Correct", "Sfx_Error", "Sfx_Pick"});
   MenuScene menu = BuildHub(scene);
   AddMenuSettingsAndQuit(menu.pages);
   AddRatingPage(menu.pages);

@@ -5,6 +5,7 @@
 #include "content/scenes/shared_pages.h"
 #include "content/widgets/celebration.h"
 #include "content/widgets/kit.h"
+#include "engine/audio/mixer.h"
 #include "engine/motion/clip.h"
 #include "weapons/effects/anim_ctrl.h"
 
@@ -131,6 +132,7 @@ void AddEquipmentBox(ComonReward& overlay) {
 
 ComonReward& AddRevealOverlay(Object& scene) {
   for (const std::string_view atlas : {"items", "boxes", "equipment"}) Preload(atlas);
+  PreloadSounds({"Sfx_OpenBox", "Sfx_Success"});
   auto& overlay =
       AddCanvas(scene, "RevealOverlay", canvas_order::kOverPages).object->Add<ComonReward>();
   AddBody(overlay);

@@ -7,6 +7,7 @@
 #include "content/widgets/space_backdrop.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "engine/audio/mixer.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/hub/main_ui_controller.h"
 
@@ -26,6 +27,7 @@ struct Holding {
 Object& AddBoard(Object& scene, const DialogLook& look) {
   AddSpaceBackdrop(scene);
   AddLoadingOverlay(scene);
+  PreloadSounds({"Sfx_Button"});
   Dialog board(*AddCanvas(scene, "Board", canvas_order::kScreen).object, look);
   board.Button("Back", {.accent = Accent::Primary, .icon = "icon_back"}).OnPress(scene, [] {
     PlaySound(&UISfxController::Sfx_Button);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/speakers.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace ember {
 namespace {
@@ -17,13 +18,40 @@ float Mixer::Voice::Volume() const {
 
 bool Mixer::Voice::Loops() const { return !oneShot && source->loop; }
 
-Mixer::Mixer() { history_.reserve(kHistoryLength); }
+Mixer::Mixer() {
+  history_.reserve(kHistoryLength);
+  World::Get().onSceneUnloaded.Add(*this, &Mixer::OnSceneUnloaded);
+  World::Get().onSceneLoaded.Add(*this, &Mixer::HoldPreloads);
+}
 
 Mixer::~Mixer() = default;
 
 void Mixer::OpenSpeakers() {
-  speakers_ = Speakers::Open(AllAudioClips());
+  speakers_ = Speakers::Open();
+  preloadsHeld_ = false;
+  HoldPreloads();
   for (const Voice& voice : voices_) Sound(voice);
+}
+
+void Mixer::Preload(const AudioClip* clip) {
+  if (clip != nullptr && std::ranges::count(preloads_, clip) == 0) preloads_.push_back(clip);
+}
+
+std::vector<const AudioClip*> Mixer::DecodedEffects() const {
+  return speakers_ ? speakers_->Decoded() : std::vector<const AudioClip*>{};
+}
+
+size_t Mixer::DecodedBytes() const { return speakers_ ? speakers_->DecodedBytes() : 0; }
+
+void Mixer::OnSceneUnloaded() {
+  preloads_.clear();
+  preloadsHeld_ = false;
+}
+
+// Once the scene is built, or earlier if it plays something as it wakes.
+void Mixer::HoldPreloads() {
+  if (std::exchange(preloadsHeld_, true) || !speakers_) return;
+  speakers_->Hold(preloads_);
 }
 
 int Mixer::TimesPlayed(std::string_view clipName) const {
@@ -32,6 +60,8 @@ int Mixer::TimesPlayed(std::string_view clipName) const {
 }
 
 void Mixer::OnFrameEnd() {
+  // A scene's first frame ends with its effects decoded, so that no later one waits for them.
+  if (speakers_) speakers_->Settle();
   for (Voice& voice : voices_) {
     if (!voice.paused) ++voice.framesPlayed;
     if (speakers_) speakers_->SetVolume(voice.id, voice.Volume());
@@ -65,6 +95,7 @@ void Mixer::Start(Voice voice) {
 
 void Mixer::Sound(const Voice& voice) {
   if (!speakers_ || voice.doubled) return;
+  HoldPreloads();
   speakers_->Play(voice.id, *voice.clip, voice.Volume(), voice.startedLooping);
   if (voice.paused) speakers_->SetPaused(voice.id, true);
 }
@@ -111,6 +142,10 @@ bool Mixer::IsClipPaused(const AudioSource& source) const {
   return std::ranges::any_of(voices_, [&source](const Voice& voice) {
     return voice.source == &source && voice.clip == source.clip && !voice.oneShot && voice.paused;
   });
+}
+
+void PreloadSounds(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) Mixer::Get().Preload(GetAudioClip(name));
 }
 
 }  // namespace ember

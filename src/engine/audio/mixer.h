@@ -1,8 +1,10 @@
 // The sounds that are playing. It keeps time by the frame count and not by the sound card, so the
-// game behaves the same with and without one.
+// game behaves the same with and without one. The sound card holds only the effects that the
+// current scene preloaded, decoded before the scene's first frame ends.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,14 @@ class Mixer : public System {
   // Until this is called, and if there is no sound device, all is silent.
   void OpenSpeakers();
 
+  // For scene builders: has that effect decoded with the scene, and kept until a scene that does
+  // not preload it replaces this one. Music is streamed and needs none. An effect that is played
+  // without it is decoded then, which makes that frame late.
+  void Preload(const AudioClip* clip);
+  // What the sound card holds now, and its bytes; nothing without one.
+  std::vector<const AudioClip*> DecodedEffects() const;
+  size_t DecodedBytes() const;
+
   // The last thousand sounds that were started, oldest first.
   const std::vector<Played>& History() const { return history_; }
   int TimesPlayed(std::string_view clipName) const;
@@ -59,6 +69,8 @@ class Mixer : public System {
     bool Loops() const;
   };
 
+  void OnSceneUnloaded();
+  void HoldPreloads();
   void Start(Voice voice);
   void Sound(const Voice& voice);
   void LimitCopies(const Voice& added);
@@ -72,7 +84,12 @@ class Mixer : public System {
   std::unique_ptr<Speakers> speakers_;
   std::vector<Voice> voices_;
   std::vector<Played> history_;
+  std::vector<const AudioClip*> preloads_;  // By the scene.
+  bool preloadsHeld_ = true;                // By the sound card.
   uint64_t lastId_ = 0;
 };
+
+// `Mixer::Preload` for each of those clips; an unknown name is reported.
+void PreloadSounds(std::initializer_list<std::string_view> names);
 
 }  // namespace ember

@@ -1,5 +1,5 @@
-// The sound card. Every clip is read on another thread as soon as it opens. Music is then streamed,
-// so only one piece plays at a time.
+// The sound card. Music is streamed, so only one piece plays at a time. Effects are decoded whole,
+// on another thread, and only those that the current scene holds are kept: see `Hold`.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <SDL_mixer.h>
@@ -19,19 +20,31 @@ namespace ember {
 
 class Speakers {
  public:
-  // Null if there is no sound device.
-  static std::unique_ptr<Speakers> Open(std::vector<const AudioClip*> clips);
+  // Null if there is no sound device. The music opens on another thread.
+  static std::unique_ptr<Speakers> Open();
   ~Speakers();
 
-  // The caller numbers its voices, from 1. One that has ended is ignored.
+  // Decodes the effects among `clips` that are not decoded yet, on another thread, and lets go of
+  // the others. An effect let go of is freed once it no longer sounds.
+  void Hold(const std::vector<const AudioClip*>& clips);
+  // Waits for the decoding, and frees what was let go of and has fallen silent.
+  void Settle();
+
+  // The caller numbers its voices, from 1. One that has ended is ignored. An effect that is not
+  // held is decoded then, which makes that frame late.
   void Play(uint64_t voice, const AudioClip& clip, float volume, bool loop);
   void SetVolume(uint64_t voice, float volume);
   void SetPaused(uint64_t voice, bool paused);
   void Stop(uint64_t voice);
 
+  // The effects decoded and kept, those let go of included, and their bytes.
+  std::vector<const AudioClip*> Decoded() const;
+  size_t DecodedBytes() const;
+
  private:
+  using Chunk = Handle<Mix_Chunk, Mix_FreeChunk>;
   struct Sounds {
-    std::map<const AudioClip*, Handle<Mix_Chunk, Mix_FreeChunk>> effects;
+    std::map<const AudioClip*, Chunk> effects;
     std::map<const AudioClip*, Handle<Mix_Music, Mix_FreeMusic>> music;
   };
 
@@ -40,6 +53,10 @@ class Speakers {
   Speakers() = default;
 
   static Sounds Decode(const std::vector<const AudioClip*>& clips);
+  // Whether it is decoded, once what was let go of is held again.
+  bool TakeBack(const AudioClip& clip);
+  void FreeSilent();
+  bool Sounding(const Mix_Chunk& chunk) const;
   void PlayEffect(uint64_t voice, const AudioClip& clip, float volume, int loops);
   void PlayMusic(uint64_t voice, const AudioClip& clip, float volume, int loops);
   std::optional<int> ChannelOf(uint64_t voice) const;
@@ -47,6 +64,8 @@ class Speakers {
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   std::future<Sounds> decoding_;
   Sounds sounds_;
+  std::map<const AudioClip*, Chunk> leaving_;
+  std::set<const AudioClip*> decodedLate_;  // Each is reported once.
   std::array<uint64_t, kChannels> channelVoices_{};
   uint64_t musicVoice_ = 0;
 };

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <SDL_hints.h>
 #include <SDL_mixer.h>
 
@@ -64,6 +66,73 @@ TEST_F(AudioTest, TheDeviceFollowsTheSourceAndIsSparedStackedCopies) {
   source.object->Destroy();
   Step();
   EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
+}
+
+// Two scenes that share one effect, and a source that the change of scene keeps.
+class HeldSoundsTest : public AudioTest {
+ protected:
+  void SetUp() override {
+    AudioTest::SetUp();
+    engine->Catalog().AddScene("Menu", [](Object&) { PreloadSounds({"Sfx_Button", "Sfx_Win"}); });
+    engine->Catalog().AddScene("Battle", [](Object&) {
+      PreloadSounds({"Sfx_Win", "Sfx_Fire", "Sfx_Win", "NoSuchSound"});
+    });
+    OpenSpeakers("dummy");
+  }
+
+  void Enter(std::string_view scene) {
+    World::Get().LoadScene(scene);
+    Step();
+  }
+
+  static std::vector<std::string> Decoded() {
+    std::vector<std::string> names;
+    for (const AudioClip* clip : Mixer::Get().DecodedEffects()) names.push_back(clip->name);
+    return names;
+  }
+
+  AudioSource& kept = World::Get().KeptRoot().AddChild("Kept").Add<AudioSource>();
+};
+
+TEST_F(HeldSoundsTest, AScenesFirstFrameEndsWithOnlyItsPreloadsDecoded) {
+  using testing::UnorderedElementsAre;
+  EXPECT_THAT(Decoded(), testing::IsEmpty());
+  Enter("Menu");
+  EXPECT_THAT(Decoded(), UnorderedElementsAre("Sfx_Button", "Sfx_Win"));
+  // In the device's format: 16-bit stereo.
+  const float seconds = GetAudioClip("Sfx_Button")->length + GetAudioClip("Sfx_Win")->length;
+  EXPECT_NEAR(static_cast<double>(Mixer::Get().DecodedBytes()), seconds * 44100 * 4,
+              seconds * 44100 * 4 * 0.01);
+
+  Enter("Battle");
+  EXPECT_THAT(Decoded(), UnorderedElementsAre("Sfx_Win", "Sfx_Fire"));
+  Enter("Menu");
+  EXPECT_THAT(Decoded(), UnorderedElementsAre("Sfx_Button", "Sfx_Win"));
+}
+
+TEST_F(HeldSoundsTest, AnEffectLetGoOfRingsOutBeforeItIsFreed) {
+  Enter("Menu");
+  kept.clip = GetAudioClip("Sfx_Button");
+  kept.loop = true;
+  kept.Play();
+  Enter("Battle");
+  EXPECT_THAT(Decoded(), testing::Contains("Sfx_Button"));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+
+  kept.Stop();
+  Step();
+  EXPECT_THAT(Decoded(), testing::UnorderedElementsAre("Sfx_Win", "Sfx_Fire"));
+}
+
+TEST_F(HeldSoundsTest, AnEffectThatWasNotPreloadedStillPlaysUntilTheSceneChanges) {
+  Enter("Battle");
+  kept.PlayOneShot(GetAudioClip("Sfx_Pick"));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_THAT(Decoded(), testing::Contains("Sfx_Pick"));
+
+  kept.Stop();
+  Enter("Menu");
+  EXPECT_THAT(Decoded(), testing::UnorderedElementsAre("Sfx_Button", "Sfx_Win"));
 }
 
 }  // namespace
