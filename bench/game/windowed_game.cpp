@@ -80,6 +80,7 @@ struct Tally {
     report("99%", frames[frames.size() * 99 / 100]);
     report("worst", frames.back());
     report("textures", static_cast<double>(textureBytes) / kMegabyte);
+    report("sounds", static_cast<double>(soundBytes) / kMegabyte);
     report("batches", batches);
     report("loads", loads);
     report("glyphs", glyphs);
@@ -95,6 +96,7 @@ struct Tally {
   std::vector<double> frames;  // In milliseconds.
   PainterFill fill;            // Of all the frames.
   size_t textureBytes = 0;
+  size_t soundBytes = 0;  // Decoded effects.
   int batches = 0;
   int loads = 0;
   int glyphs = 0;
@@ -126,6 +128,7 @@ class Viewer {
 
     const PainterCosts after = painter_.Costs();
     tally.textureBytes = std::max(tally.textureBytes, after.textureBytes);
+    tally.soundBytes = std::max(tally.soundBytes, Mixer::Get().DecodedBytes());
     if (!scene) {
       slowestSceneChange = std::max(slowestSceneChange, milliseconds);
       return;
