@@ -42,13 +42,13 @@ std::vector<int> BossesAhead() {
   return bosses;
 }
 
-// What the fight, the combo's voices, the result and the pause dialogs play.
+// What the fight, the combo's voices and the pause dialogs play. The result's sounds are the HUD's.
 void PrepareSounds() {
   PreloadSounds({"Sfx_GetReady", "Sfx_Fire", "Sfx_HitBullet", "Sfx_Explosion1", "Sfx_Explosion3",
                  "Sfx_CollectGold", "Sfx_Warning"});
   PreloadSounds({"Sfx_nice", "Sfx_good", "Sfx_great", "Sfx_perfect", "Sfx_fantastic",
                  "Sfx_incredible", "Sfx_unbelievable"});
-  PreloadSounds({"Sfx_Win", "Sfx_Lose", "Sfx_Correct", "Sfx_Button"});
+  PreloadSounds({"Sfx_Button"});
 }
 
 // So that nothing is built or decoded in the middle of the fight.

@@ -29,12 +29,15 @@ Mixer::~Mixer() = default;
 void Mixer::OpenSpeakers() {
   speakers_ = Speakers::Open();
   preloadsHeld_ = false;
+  sceneStarting_ = true;
   HoldPreloads();
   for (const Voice& voice : voices_) Sound(voice);
 }
 
 void Mixer::Preload(const AudioClip* clip) {
-  if (clip != nullptr && std::ranges::count(preloads_, clip) == 0) preloads_.push_back(clip);
+  if (clip == nullptr || std::ranges::count(preloads_, clip) > 0) return;
+  preloads_.push_back(clip);
+  preloadsHeld_ = false;
 }
 
 std::vector<const AudioClip*> Mixer::DecodedEffects() const {
@@ -46,6 +49,7 @@ size_t Mixer::DecodedBytes() const { return speakers_ ? speakers_->DecodedBytes(
 void Mixer::OnSceneUnloaded() {
   preloads_.clear();
   preloadsHeld_ = false;
+  sceneStarting_ = true;
 }
 
 // Once the scene is built, or earlier if it plays something as it wakes.
@@ -61,7 +65,8 @@ int Mixer::TimesPlayed(std::string_view clipName) const {
 
 void Mixer::OnFrameEnd() {
   // A scene's first frame ends with its effects decoded, so that no later one waits for them.
-  if (speakers_) speakers_->Settle();
+  HoldPreloads();
+  if (speakers_) speakers_->Settle(std::exchange(sceneStarting_, false));
   for (Voice& voice : voices_) {
     if (!voice.paused) ++voice.framesPlayed;
     if (speakers_) speakers_->SetVolume(voice.id, voice.Volume());

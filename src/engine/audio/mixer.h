@@ -38,7 +38,8 @@ class Mixer : public System {
 
   // For scene builders: has that effect decoded with the scene, and kept until a scene that does
   // not preload it replaces this one. Music is streamed and needs none. An effect that is played
-  // without it is decoded then, which makes that frame late.
+  // without it is decoded then, which makes that frame late. Once the scene has been built, this
+  // decodes on another thread from the end of the frame, for what the scene plays at its end.
   void Preload(const AudioClip* clip);
   // What the sound card holds now, and its bytes; nothing without one.
   std::vector<const AudioClip*> DecodedEffects() const;
@@ -86,6 +87,7 @@ class Mixer : public System {
   std::vector<Played> history_;
   std::vector<const AudioClip*> preloads_;  // By the scene.
   bool preloadsHeld_ = true;                // By the sound card.
+  bool sceneStarting_ = false;              // Until its first frame ends.
   uint64_t lastId_ = 0;
 };
 

@@ -60,7 +60,7 @@ Speakers::Sounds Speakers::Decode(const std::vector<const AudioClip*>& clips) {
 }
 
 void Speakers::Hold(const std::vector<const AudioClip*>& clips) {
-  Settle();
+  Settle(true);
   const auto held = [&clips](const AudioClip* clip) { return std::ranges::count(clips, clip) > 0; };
   for (auto effect = sounds_.effects.begin(); effect != sounds_.effects.end();) {
     if (held(effect->first)) {
@@ -79,8 +79,9 @@ void Speakers::Hold(const std::vector<const AudioClip*>& clips) {
   }
 }
 
-void Speakers::Settle() {
-  if (decoding_.valid()) {
+void Speakers::Settle(bool wait) {
+  using std::chrono_literals::operator""s;
+  if (decoding_.valid() && (wait || decoding_.wait_for(0s) == std::future_status::ready)) {
     Sounds decoded = decoding_.get();
     sounds_.effects.merge(decoded.effects);
     sounds_.music.merge(decoded.music);
@@ -129,7 +130,7 @@ size_t Speakers::DecodedBytes() const {
 }
 
 void Speakers::Play(uint64_t voice, const AudioClip& clip, float volume, bool loop) {
-  Settle();
+  if (IsMusic(clip) ? !sounds_.music.contains(&clip) : !TakeBack(clip)) Settle(true);
   if (IsMusic(clip)) {
     PlayMusic(voice, clip, volume, loop ? kForever : 0);
   } else {

@@ -27,11 +27,13 @@ class Speakers {
   // Decodes the effects among `clips` that are not decoded yet, on another thread, and lets go of
   // the others. An effect let go of is freed once it no longer sounds.
   void Hold(const std::vector<const AudioClip*>& clips);
-  // Waits for the decoding, and frees what was let go of and has fallen silent.
-  void Settle();
+  // Takes what has been decoded, waiting for it if asked, and frees what was let go of and has
+  // fallen silent.
+  void Settle(bool wait);
 
-  // The caller numbers its voices, from 1. One that has ended is ignored. An effect that is not
-  // held is decoded then, which makes that frame late.
+  // The caller numbers its voices, from 1. One that has ended is ignored. A clip that is still
+  // being decoded is waited for, and an effect that is not held is decoded then: either makes
+  // that frame late.
   void Play(uint64_t voice, const AudioClip& clip, float volume, bool loop);
   void SetVolume(uint64_t voice, float volume);
   void SetPaused(uint64_t voice, bool paused);

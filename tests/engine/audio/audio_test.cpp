@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include <SDL_hints.h>
 #include <SDL_mixer.h>
 
@@ -122,6 +125,21 @@ TEST_F(HeldSoundsTest, AnEffectLetGoOfRingsOutBeforeItIsFreed) {
   kept.Stop();
   Step();
   EXPECT_THAT(Decoded(), testing::UnorderedElementsAre("Sfx_Win", "Sfx_Fire"));
+}
+
+// As for what a battle plays once it is decided.
+TEST_F(HeldSoundsTest, APreloadAfterTheSceneIsBuiltIsHeldWithIt) {
+  Enter("Menu");
+  Mixer::Get().Preload(GetAudioClip("Sfx_Fire"));
+  // Decoded on another thread, without holding up a frame.
+  for (int frame = 0; frame < 100 && Decoded().size() < 3; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Step();
+  }
+  EXPECT_THAT(Decoded(), testing::UnorderedElementsAre("Sfx_Button", "Sfx_Win", "Sfx_Fire"));
+
+  Enter("Menu");
+  EXPECT_THAT(Decoded(), testing::UnorderedElementsAre("Sfx_Button", "Sfx_Win"));
 }
 
 TEST_F(HeldSoundsTest, AnEffectThatWasNotPreloadedStillPlaysUntilTheSceneChanges) {

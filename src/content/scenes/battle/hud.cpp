@@ -13,6 +13,7 @@
 #include "content/widgets/dialog.h"
 #include "content/widgets/kit.h"
 #include "data/state/global.h"
+#include "engine/audio/mixer.h"
 #include "engine/motion/clip.h"
 #include "engine/motion/tween.h"
 #include "screens/hud/digital_clock.h"
@@ -241,7 +242,10 @@ void AddBattleInterface(Object& scene, GameController& controller) {
     controller.resultUI = AddResultPage(pages, controller);
     controller.resultUI->reveal = AddRevealOverlay(scene);
   });
-  controller.onDecided.Add(hud, [forTheResult] { Preload(forTheResult); });
+  controller.onDecided.Add(hud, [forTheResult] {
+    Preload(forTheResult);
+    PreloadSounds({"Sfx_Win", "Sfx_Lose", "Sfx_Correct"});
+  });
 }
 
 }  // namespace ember
