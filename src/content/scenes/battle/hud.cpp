@@ -212,7 +212,11 @@ void LeaveWhenDecided(Object& canvas, GameController& controller) {
 
 void AddBattleInterface(Object& scene, GameController& controller) {
   Preload("banners");
-  UIServer& pages = AddPageServer(scene);
+  // Its shared pages, the message box among them, are drawn only over a held fight, as the
+  // pages below are.
+  UIServer* server = nullptr;
+  HoldBackPreloads([&] { server = &AddPageServer(scene); });
+  UIServer& pages = *server;
   Object& canvas = *AddCanvas(scene, "HUD", canvas_order::kScreen).object;
   auto& hud = canvas.Add<GameUI>();
   AddTopBar(canvas, hud, pages);
