@@ -37,5 +37,7 @@ bool MeasureWindowedGame();
 // Level 1 and the heavy battles at 60 frames a second. Each battle's counted span lies between a
 // line "begin NAME" and a line "end NAME".
 bool MeasurePacedBattles();
+// The frame that first opens the pause page of a battle.
+bool MeasurePausePage();
 
 }  // namespace ember

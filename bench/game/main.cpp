@@ -9,8 +9,9 @@ int main(int argc, char** argv) try {
   if (part == "window") return MeasureWindowedGame() ? 0 : 1;
   if (part == "empty-window") return MeasureEmptyWindow() ? 0 : 1;
   if (part == "paced") return MeasurePacedBattles() ? 0 : 1;
+  if (part == "pause") return MeasurePausePage() ? 0 : 1;
   if (part != "bosses") {
-    throw std::runtime_error("usage: game_bench bosses|window|empty-window|paced");
+    throw std::runtime_error("usage: game_bench bosses|window|empty-window|paced|pause");
   }
   MeasureBossFights();
   return 0;

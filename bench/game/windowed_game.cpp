@@ -238,6 +238,20 @@ bool MeasureWindowedGame() {
   });
 }
 
+// The pause page draws from the menus' atlas, which a battle does not hold: the frame that first
+// opens it loads that atlas, and the battle is held while it does.
+bool MeasurePausePage() {
+  return AtTheMenuInAWindow([](pilot::Driver& driver, Viewer& viewer) {
+    EnterHeavyBattle(driver, GameType::Campaign, 1, 1);
+    pilot::Fly(driver, 2);
+    viewer.tally = {};
+    if (const Problem problem = pilot::Play(driver, "tap Pause\n wait 1")) {
+      throw pilot::Failure(*problem);
+    }
+    std::exchange(viewer.tally, {}).Print("pause");
+  });
+}
+
 bool MeasurePacedBattles() {
   return AtTheMenuInAWindow([](pilot::Driver& driver, Viewer& viewer) {
     const auto fly = [&](std::string_view name) {

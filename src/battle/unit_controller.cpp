@@ -24,6 +24,8 @@ constexpr int kLargestGroup = 200;
 constexpr ListEnemyStats kBossStats{
     .Type = 1, .HP = 1000, .Dame = 100, .Drop = 1, .Impact = 100, .DeathType = 1};
 
+}  // namespace
+
 std::shared_ptr<const Level> PlayedLevel() {
   const Global& global = *Global::Instance;
   const LevelDataController& tables = *LevelDataController::Instance;
@@ -34,8 +36,6 @@ std::shared_ptr<const Level> PlayedLevel() {
   const bool exists = stage >= 0 && stage < std::ssize(tables.endLessModeData);
   return exists ? tables.endLessModeData[stage] : tables.levelData;
 }
-
-}  // namespace
 
 std::vector<const Template*> UnitController::ShotTemplates() {
   std::vector<const Template*> shots = Engine::Get().Catalog().TemplatesIn(kShotFolder);

@@ -19,6 +19,9 @@ namespace ember {
 
 class PlayerAircraft;
 
+// The level whose waves the chosen battle flies: an endless stage's, or the campaign's level.
+std::shared_ptr<const Level> PlayedLevel();
+
 class UnitController : public Component {
  public:
   // The enemies' shots are the templates of this folder whose names have this beginning, numbered

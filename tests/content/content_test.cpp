@@ -1,4 +1,5 @@
-// The shipped levels, templates and rigs name only what exists, and leave nothing out of reach.
+// The shipped levels, templates and rigs name only what exists, leave nothing out of reach, and
+// have a battle load with its scene the pictures that it draws.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -9,7 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/enemies/enemy_looks.h"
 #include "battle/unit_controller.h"
+#include "content/scenes/battle/cast.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/records/character_data.h"
 #include "data/state/global.h"
@@ -17,8 +20,11 @@
 #include "engine/core/world.h"
 #include "engine/motion/skeleton.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/image.h"
 #include "support/game_test.h"
+#include "weapons/object_pool.h"
 
 namespace ember {
 namespace {
@@ -67,6 +73,27 @@ class Content : public GameTest {
     PathAsset loop = Units().movePatterns.at(group.LoopName);
     loop.StartAt(entry.wps.back());
     return loop.wps;
+  }
+
+  // Every atlas that a unit of the kind, painted so, can draw from: its hull and its guns.
+  static std::set<std::string> AtlasesWornBy(int kind, const std::string& livery) {
+    auto* unit = ObjectPool::Spawn<BaseEnemy>(fmt::format("EnemyRetro{:02}", kind));
+    EXPECT_NE(unit, nullptr) << kind;
+    if (unit == nullptr) return {};
+    unit->SetUp({.ID = kind, .IdSprite = livery});
+    std::set<std::string> atlases;
+    for (const SpriteRenderer* picture : unit->object->GetAllInChildren<SpriteRenderer>()) {
+      if (picture->sprite != nullptr) atlases.insert(picture->sprite->page->atlas);
+    }
+    for (const Livery* livery : unit->object->GetAllInChildren<Livery>()) {
+      for (const Livery::Match& match : livery->matches) {
+        for (const Sprite* sprite : {match.hull, match.fitting}) {
+          if (sprite != nullptr) atlases.insert(sprite->page->atlas);
+        }
+      }
+    }
+    ObjectPool::Recycle(*unit);
+    return atlases;
   }
 };
 
@@ -269,6 +296,55 @@ TEST_F(Content, EveryTemplateAndRigFindsWhatItNames) {
 TEST_F(Content, EveryDecorationIsDrawn) {
   for (const ListMapConfig& sector : LevelDataController::Instance->lsBackgroundConfig.Maps) {
     for (const MapConfig& each : sector.MapIndex) EXPECT_TRUE(FindSprite(each.name)) << each.name;
+  }
+}
+
+// A battle loads with its scene the pictures of every enemy that its waves bring.
+TEST_F(Content, EveryLevelLoadsThePicturesOfAllTheEnemiesItsWavesBring) {
+  std::map<std::pair<int, std::string>, std::set<std::string>> worn;
+  for (const auto& [folder, type] :
+       {std::pair{"Map", GameType::Campaign}, {"EndLess", GameType::Endless}}) {
+    for (const auto& [name, level] : Records(folder)) {
+      SCOPED_TRACE(name);
+      const BattleCast cast = CastOf(type, 1, level);
+      std::set<std::string> loaded(cast.enemyAtlases.begin(), cast.enemyAtlases.end());
+      for (const std::string& livery : cast.liveries) {
+        if (const Sprite* sprite = FindSprite(livery)) loaded.insert(sprite->page->atlas);
+      }
+      for (const Wave& wave : level.waves) {
+        for (const EnemyTypes& group : wave.enemies) {
+          if (group.ID >= enemy_id::kFirstBoss) continue;
+          const std::pair key{group.ID, group.IdSprite};
+          if (!worn.contains(key)) worn[key] = AtlasesWornBy(group.ID, group.IdSprite);
+          for (const std::string& atlas : worn[key]) {
+            EXPECT_TRUE(loaded.contains(atlas))
+                << group.ID << " " << group.IdSprite << ": " << atlas;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(worn.size(), 11u);
+}
+
+// The interface's own atlas is many times the size of the HUD's, and is for the menus.
+TEST_F(Content, TheHudDrawsNothingFromTheMenusAtlas) {
+  for (int ship = 1; ship <= kShipCount; ++ship) {
+    SCOPED_TRACE(fmt::format("ship {}", ship));
+    PLAY(fmt::format("hub\n set Global.ShipSelected {}\n battle campaign 1 easy\n wait 1", ship));
+    const Object* hud = World::Get().SceneRoot().Find("HUD");
+    ASSERT_NE(hud, nullptr);
+    int drawn = 0;
+    for (const Image* image : hud->GetAllInChildren<Image>()) {
+      if (image->sprite == nullptr) continue;
+      ++drawn;
+      EXPECT_NE(image->sprite->page->atlas, "ui") << image->object->name;
+    }
+    EXPECT_GT(drawn, 20);
+  }
+  // What a pickup puts in the HUD in the middle of a battle.
+  for (int item = 1; item <= 5; ++item) {
+    EXPECT_EQ(FindSprite(fmt::format("PowerUp_{}", item))->page->atlas, "hud");
   }
 }
 

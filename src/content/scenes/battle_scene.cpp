@@ -6,13 +6,13 @@
 #include "battle/game_controller.h"
 #include "battle/layers.h"
 #include "battle/unit_controller.h"
+#include "content/scenes/battle/cast.h"
 #include "content/scenes/battle/hud.h"
 #include "content/scenes/battle/opponents.h"
 #include "content/scenes/battle/scenery.h"
 #include "content/templates/pooled.h"
 #include "data/state/constants.h"
 #include "data/state/global.h"
-#include "data/tables/level_data_controller.h"
 #include "engine/audio/mixer.h"
 #include "engine/motion/camera_shake.h"
 #include "engine/physics/physics.h"
@@ -26,22 +26,6 @@ namespace {
 constexpr int kBossWithYoung = 4;
 constexpr int kYoungAtOnce = 3;
 
-// The numbers of the bosses that the chosen battle will bring.
-std::vector<int> BossesAhead() {
-  const Global& global = *Global::Instance;
-  const Level& level = *LevelDataController::Instance->levelData;
-  if (global.Type == GameType::Boss) return {global.BossNumber};
-  if (global.Type == GameType::Campaign && level.EndsWithBoss()) return {level.Boss};
-
-  std::vector<int> bosses;
-  for (const Wave& wave : level.waves) {
-    if (global.Type != GameType::Endless || wave.enemies.empty()) continue;
-    const int boss = wave.enemies.front().ID - enemy_id::kFirstBoss + 1;
-    if (boss >= 1 && boss <= kBossCount) bosses.push_back(boss);
-  }
-  return bosses;
-}
-
 // What the fight, the combo's voices and the pause dialogs play. The result's sounds are the HUD's.
 void PrepareSounds() {
   PreloadSounds({"Sfx_GetReady", "Sfx_Fire", "Sfx_HitBullet", "Sfx_Explosion1", "Sfx_Explosion3",
@@ -51,13 +35,18 @@ void PrepareSounds() {
   PreloadSounds({"Sfx_Button"});
 }
 
-// So that nothing is built or decoded in the middle of the fight.
+// So that nothing is built or decoded in the middle of the fight. An enemy that comes unannounced
+// still draws, a frame late.
 void PrepareCast(ObjectPool& pool) {
   PrepareSounds();
-  for (const std::string_view atlas : {"battle", "particles", "enemies", "ships"}) Preload(atlas);
+  for (const std::string_view atlas : {"battle", "particles", "ships"}) Preload(atlas);
   // Each ship is an atlas of its own, named as its rig is.
   Preload(fmt::format("ship{}", Global::Instance->ShipSelected));
-  for (const int boss : BossesAhead()) {
+  const Global& global = *Global::Instance;
+  const BattleCast cast = CastOf(global.Type, global.BossNumber, *PlayedLevel());
+  for (const std::string& atlas : cast.enemyAtlases) Preload(atlas);
+  for (const std::string& livery : cast.liveries) Preload(FindSprite(livery));
+  for (const int boss : cast.bosses) {
     Preload(fmt::format("boss{}", boss));
     Preload("boss_blasts");
     Stock(pool, fmt::format("Boss0{}", boss), 1);

@@ -1,5 +1,7 @@
 #include "content/scenes/map_editor_scene.h"
 
+#include "battle/enemies/base_enemy.h"
+#include "content/scenes/battle/cast.h"
 #include "content/templates/pooled.h"
 #include "content/widgets/theme.h"
 #include "editors/map/data_map.h"
@@ -37,7 +39,7 @@ void BuildPathObject(Object& preview) {
 }
 
 void BuildMapEditorScene(Object& scene, const Template& pathObject) {
-  Preload("enemies");
+  for (int kind = enemy_id::kDart; kind <= enemy_id::kFortress; ++kind) Preload(EnemyAtlas(kind));
   auto& camera = scene.AddChild("Camera").Add<Camera>();
   auto& backdrop = scene.AddChild("Backdrop").Add<TiledRenderer>("backdrop1", kBackdrop);
   backdrop.color = kWhite.WithAlpha(0.45f);

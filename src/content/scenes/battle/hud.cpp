@@ -213,7 +213,11 @@ void LeaveWhenDecided(Object& canvas, GameController& controller) {
 
 void AddBattleInterface(Object& scene, GameController& controller) {
   Preload("banners");
-  UIServer& pages = AddPageServer(scene);
+  // Its shared pages, the message box among them, are drawn only over a held fight, as the
+  // pages below are.
+  UIServer* server = nullptr;
+  HoldBackPreloads([&] { server = &AddPageServer(scene); });
+  UIServer& pages = *server;
   Object& canvas = *AddCanvas(scene, "HUD", canvas_order::kScreen).object;
   auto& hud = canvas.Add<GameUI>();
   AddTopBar(canvas, hud, pages);
@@ -231,13 +235,18 @@ void AddBattleInterface(Object& scene, GameController& controller) {
 
   // The page of a boss fight shows nothing: its banner is the HUD's, as endless stages need it too.
   AddPage(pages, kBossPage, {.motion = PageMotion::None, .shaded = false});
-  AddBattleSettingsAndQuit(pages);
-  AddOfferPage(pages, hud);
-  AddRatingPage(pages);
+  // These open on a tap or on the ship's loss, with the fight held, and draw from the whole of
+  // the interface's atlas, which the HUD does not: they load it when they are first drawn, a
+  // frame late, rather than hold it through every battle.
+  HoldBackPreloads([&] {
+    AddBattleSettingsAndQuit(pages);
+    AddOfferPage(pages, hud);
+  });
   // The result's pictures, its prizes' among them, are loaded once the battle is decided and not
   // held while it is fought.
   const std::vector<const AtlasPage*> forTheResult = HoldBackPreloads([&] {
     for (const std::string_view atlas : {"items", "boxes", "equipment"}) Preload(atlas);
+    AddRatingPage(pages);
     controller.resultMultiUI = AddDuelResultPage(pages);
     controller.resultUI = AddResultPage(pages, controller);
     controller.resultUI->reveal = AddRevealOverlay(scene);
