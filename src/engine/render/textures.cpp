@@ -256,8 +256,17 @@ Texture Textures::Upload(SDL_Surface& straight) const {
   return texture;
 }
 
+// What the old scene drew in its last frame may well be drawn by the next one too. The rest goes
+// before the next scene is built, so that it never adds to what that scene holds.
 void Textures::OnSceneUnloaded() {
-  for (Slot& slot : slots_) slot.wanted = nullptr;
+  bool released = false;
+  for (Slot& slot : slots_) {
+    slot.wanted = nullptr;
+    if (slot.texture.Bytes() == 0 || slot.drawnIn == frame_) continue;
+    slot = {};
+    released = true;
+  }
+  if (released) GiveBackGaps();
   idleFrames_ = 0;
   sceneChanged_ = true;
 }

@@ -244,6 +244,34 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
   ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
 }
 
+// So that the next scene is built with no more held than the old one showed last: "b" goes at
+// once, though the next scene wants it, and is read again.
+TEST_F(DrawingTest, ASceneChangeKeepsOnlyThePagesOfTheLastFrame) {
+  engine->Catalog().AddScene("Both", [](Object&) {
+    Preload("a");
+    Preload("b");
+  });
+  Place<SpriteRenderer>({10, 10}, "white");
+  auto& elsewhere = Place<SpriteRenderer>({30, 10}, "elsewhere");
+  Screenshot::Take();
+  elsewhere.SetEnabled(false);
+  Screenshot::Take();
+  std::filesystem::remove(home.Path() / "a.page");
+  std::filesystem::remove(home.Path() / "b.page");
+
+  testing::internal::CaptureStderr();
+  World::Get().LoadScene("Both");
+  Step();
+  const Screenshot shot = Draw([](Painter& painter) {
+    painter.DrawSprite(*FindSprite("white"), Affine::From({10, 10}));
+    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
+  });
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("b.page"), std::string::npos);
+  EXPECT_EQ(log.find("a.page"), std::string::npos);
+  ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
+}
+
 TEST_F(DrawingTest, APreloadHeldBackIsReadOnlyWhenItIsAskedFor) {
   std::vector<const AtlasPage*> heldBack;
   engine->Catalog().AddScene(
