@@ -48,11 +48,14 @@ struct Battle {
   int number;
 };
 
-constexpr Battle kBattles[] = {{GameType::Campaign, 79},
-                               {GameType::Boss, 3},
-                               {GameType::Boss, 8},
-                               {GameType::Endless, 4},
-                               {GameType::Endless, 5}};
+// Between them, every sector's sky and the heaviest of the bosses.
+constexpr Battle kBattles[] = {{GameType::Campaign, 79}, {GameType::Boss, 3},
+                               {GameType::Boss, 8},      {GameType::Endless, 4},
+                               {GameType::Endless, 5},   {GameType::Campaign, 20},
+                               {GameType::Campaign, 40}, {GameType::Campaign, 70}};
+
+// Each battle is flown by the next ship, with every drone.
+int ShipFor(int battle) { return (battle - 1) % kShipCount + 1; }
 
 // The most memory that the process has held since the last `ForgetPeakMemory`, in megabytes.
 double PeakMemory() {
@@ -223,10 +226,10 @@ bool MeasureWindowedGame() {
     reportPeak("menu");
 
     // Each battle's peak includes the change into it, and the menu's after it that of the way back.
-    for (int ship = 1; const auto [type, number] : kBattles) {
-      EnterHeavyBattle(driver, type, number, ship++);
+    for (int count = 1; const auto [type, number] : kBattles) {
+      EnterHeavyBattle(driver, type, number, ShipFor(count));
       pilot::Fly(driver, kSecondsOfBattle);
-      const std::string battle = fmt::format("battle {}", ship - 1);
+      const std::string battle = fmt::format("battle {}", count++);
       std::exchange(viewer.tally, {}).Print(battle);
       reportPeak(battle);
       OpenMenu(driver);
@@ -262,9 +265,9 @@ bool MeasurePacedBattles() {
     };
     pilot::EnterBattle(driver, GameType::Campaign, 1, GameMode::Easy);
     fly("level 1");
-    for (int ship = 1; const auto [type, number] : kBattles) {
-      EnterHeavyBattle(driver, type, number, ship++);
-      fly(fmt::format("battle {}", ship - 1));
+    for (int count = 1; const auto [type, number] : kBattles) {
+      EnterHeavyBattle(driver, type, number, ShipFor(count));
+      fly(fmt::format("battle {}", count++));
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/font.h"
@@ -169,14 +170,14 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& at, const Paint& pa
   const Rect rect = sprite.Bounds();
   if (Hidden(at, rect, paint.tint)) return;
   Occlude(at, rect, paint, sprite.solid);
-  AddPatches(sprite, at, rect, kWhole, paint);
+  AddPatches(sprite, at, rect, kWhole, paint, Large(at, rect));
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Affine& at, const Rect& rect,
                             const Paint& paint, const Rect& part) {
   if (part.Empty() || Hidden(at, rect, paint.tint)) return;
   Occlude(at, PartOf(rect, part), paint, sprite.solid);
-  AddPatches(sprite, at, PartOf(rect, part), part, paint);
+  AddPatches(sprite, at, PartOf(rect, part), part, paint, Large(at, PartOf(rect, part)));
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rect,
@@ -194,6 +195,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rec
   };
 
   const Rect wanted = PartOf(rect, part);
+  const bool large = Large(at, wanted);
   if (!sprite.solid) {
     Occlude(at, cellOf(cuts, 1, 1).Intersection(wanted), paint, sprite.solidMiddle);
   }
@@ -203,7 +205,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& at, const Rect& rec
       const Rect shown = cell.Intersection(wanted);
       if (shown.Empty()) continue;
       const Rect source = PartOf(cellOf(sourceCuts, x, y), FractionOf(cell, shown));
-      AddPatches(sprite, at, shown, source, paint);
+      AddPatches(sprite, at, shown, source, paint, large);
     }
   }
 }
@@ -236,13 +238,15 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect
       window.Size().x + 1 <= kMaxTilesAcross && window.Size().y + 1 <= kMaxTilesAcross;
   Occlude(at, rect, paint, sprite.solid && allTiles);
 
+  const bool large = Large(at, rect);
   const Vec2 whole = glm::floor(window.min);
   const Rect near{window.min - whole, window.max - whole};
   for (float y = 0; y < std::min(near.max.y, kMaxTilesAcross); ++y) {
     for (float x = 0; x < std::min(near.max.x, kMaxTilesAcross); ++x) {
       const Rect tile{{x, y}, {x + 1, y + 1}};
       const Rect shown = tile.Intersection(near);
-      AddPatches(sprite, at, PartOf(rect, FractionOf(near, shown)), FractionOf(tile, shown), paint);
+      AddPatches(sprite, at, PartOf(rect, FractionOf(near, shown)), FractionOf(tile, shown), paint,
+                 large);
     }
   }
 }
@@ -250,8 +254,9 @@ void Painter::DrawTiled(const Sprite& sprite, const Affine& at, const Rect& rect
 void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
   if (Hidden(at, rect, paint.tint)) return;
   Occlude(at, rect, paint, true);
-  // Solid rectangles still blend, so that they share batches with those that are not.
-  Use(nullptr, BlendFor(paint, false));
+  // Small solid rectangles still blend, so that they share batches with those that are not.
+  Use(nullptr, BlendFor(paint, Area(at.Bounds(rect).Intersection(Clip())) >=
+                                   kSmallestOccluder * Area({Vec2(0), ScreenSize()})));
   AddQuad(at, rect, {}, paint.tint);
 }
 
@@ -361,13 +366,18 @@ Rect Painter::Use(const Sprite& sprite, const Picture& picture, const Patch& pat
   return source.uv;
 }
 
-// A large upright shape takes a picture that puts a texel on each pixel, where the sprite has one.
+bool Painter::Large(const Affine& at, const Rect& rect) const {
+  return Area(at.Bounds(rect).Intersection(Clip())) >=
+         kSmallestSharp * Area({Vec2(0), ScreenSize()});
+}
+
+// Part of a large upright shape takes a picture that puts a texel on each pixel, where the sprite
+// has one.
 void Painter::AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect,
-                         const Rect& window, const Paint& paint) {
+                         const Rect& window, const Paint& paint, bool large) {
   const Picture* picture = &PictureFor(sprite, at, rect, window);
-  const float pixels = Area(at.Bounds(rect).Intersection(Clip()));
   bool sharp = false;
-  if (pixels >= kSmallestSharp * Area({Vec2(0), ScreenSize()})) {
+  if (large) {
     for (const Picture& each : sprite.pictures) {
       if (!TexelOnEachPixel(each, at, rect, window)) continue;
       picture = &each;
@@ -510,17 +520,13 @@ void Painter::Submit() {
     index = batch.endIndex;
     if (indices.empty()) continue;
 
-    SDL_Texture* texture = batch.texture != nullptr ? batch.texture->handle.get() : nullptr;
-    if (texture != nullptr) {
-      Sample(texture, batch.sharp);
-      SDL_SetTextureBlendMode(texture, textures_->BlendMode(batch.blend));
-    } else {
-      SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(batch.blend));
-    }
     const Rect reach = batch.open.count > 1 ? Reach(vertices) : Rect{Vec2(0), ScreenSize()};
+    SDL_Texture* texture = nullptr;
+    bool prepared = false;
     for (const Rect& piece : std::span(openPieces_).subspan(batch.open.first, batch.open.count)) {
       const Rect clip = batch.clip.Intersection(piece);
       if (clip.Empty() || !clip.Overlaps(reach)) continue;
+      if (!std::exchange(prepared, true)) texture = Prepare(batch);
       ApplyClip(clip);
       CountFill(batch, clip, vertices, indices);
       const DeviceVertex& first = vertices.front();
@@ -543,6 +549,21 @@ void Painter::ApplyClip(const Rect& clip) {
   const SDL_Rect rect{min.x, static_cast<int>(ScreenSize().y) - max.y, max.x - min.x,
                       max.y - min.y};
   SDL_RenderSetClipRect(device_, &rect);
+}
+
+// What the device needs to draw the batch, which is not drawn at all if it is wholly hidden.
+SDL_Texture* Painter::Prepare(const Batch& batch) {
+  if (batch.texture == nullptr) {
+    SDL_SetRenderDrawBlendMode(device_, textures_->BlendMode(batch.blend));
+    return nullptr;
+  }
+  textures_->Ready(*batch.texture);
+  SDL_Texture* texture = batch.texture->handle.get();
+  if (texture != nullptr) {
+    Sample(texture, batch.sharp);
+    SDL_SetTextureBlendMode(texture, textures_->BlendMode(batch.blend));
+  }
+  return texture;
 }
 
 // The device filters with the texture's own setting when it draws, so the shapes waiting for it

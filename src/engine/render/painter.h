@@ -162,8 +162,10 @@ class Painter {
   Rect Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look, Blend blend,
            bool sharp);
   // Fills `rect` with `window`, which is in fractions of the sprite.
+  // A large shape's parts may take the nearest texel.
+  bool Large(const Affine& at, const Rect& rect) const;
   void AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect, const Rect& window,
-                  const Paint& paint);
+                  const Paint& paint, bool large);
   void AddPolygon(const Sprite& sprite, const Picture& picture, std::span<const Vertex> corners,
                   Look look);
   DeviceVertex ToDevice(Vec2 position, Vec2 uv, const Color& color) const;
@@ -179,6 +181,7 @@ class Painter {
   void EndBatch();
   void Submit();
   void ApplyClip(const Rect& clip);
+  SDL_Texture* Prepare(const Batch& batch);
   void Sample(SDL_Texture* texture, bool sharp);
   void CountFill(const Batch& batch, const Rect& clip, std::span<const DeviceVertex> vertices,
                  std::span<const int> indices);

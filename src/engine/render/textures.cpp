@@ -142,9 +142,14 @@ SDL_BlendMode Textures::BlendMode(Blend blend) const {
 Textures::Source Textures::Get(const AtlasPage& page, const Picture& picture, const Patch& patch,
                                Look look) {
   if (look == Look::Grey) return GetGrey(page, picture, patch);
-  Slot& slot = Want(page);
+  return {&SlotOf(page).texture, patch.uv};
+}
+
+void Textures::Ready(const Texture& texture) {
+  if (texture.page == nullptr) return;
+  Slot& slot = Want(*texture.page);
   slot.drawnIn = frame_;
-  return {&Loaded(slot), patch.uv};
+  Loaded(slot);
 }
 
 const Texture& Textures::Create(int width, int height, const uint8_t* rgba) {
@@ -177,7 +182,7 @@ void Textures::ReleaseIdle() {
   bool released = false;
   for (Slot& slot : slots_) {
     if (slot.texture.Bytes() == 0 || frame_ - slot.drawnIn <= idleFrames_) continue;
-    Log("Releasing {}", slot.wanted->file.string());
+    Log("Releasing {}", slot.texture.page->file.string());
     slot = {};
     released = true;
   }
@@ -198,11 +203,17 @@ size_t Textures::Bytes() const {
   return bytes;
 }
 
-Textures::Slot& Textures::Want(const AtlasPage& page) {
+Textures::Slot& Textures::SlotOf(const AtlasPage& page) {
   const auto index = static_cast<size_t>(page.index);
   if (index >= slots_.size()) slots_.resize(index + 1);
-  slots_[index].wanted = &page;
+  slots_[index].texture.page = &page;
   return slots_[index];
+}
+
+Textures::Slot& Textures::Want(const AtlasPage& page) {
+  Slot& slot = SlotOf(page);
+  slot.wanted = &page;
+  return slot;
 }
 
 const Texture& Textures::Loaded(Slot& slot) {
@@ -221,6 +232,7 @@ const Texture& Textures::Loaded(Slot& slot) {
     SDL_UpdateTexture(texture.handle.get(), &band, rows.data(), width * int{sizeof(Texel)});
   });
   if (!whole) texture = Upload(*NewSurface({1, 1}));
+  texture.page = &page;
   return texture;
 }
 

@@ -24,6 +24,7 @@ class Texture {
 
   TextureHandle handle;
   glm::ivec2 size{0};
+  const AtlasPage* page = nullptr;  // That it holds, once it is read.
 };
 
 // A page that has no file. Its index comes after those of the baked pages.
@@ -57,8 +58,11 @@ class Textures : public Referable {
   bool Premultiplied() const { return premultiplied_; }
   SDL_BlendMode BlendMode(Blend blend) const;
 
-  // A page that cannot be read is reported, and is transparent.
+  // The page is read only when the texture is made `Ready`, so that one whose every shape is
+  // hidden is never read. A page that cannot be read is reported, and is transparent.
   Source Get(const AtlasPage& page, const Picture& picture, const Patch& patch, Look look);
+  // Before a batch is drawn with it: the page is drawn in this frame.
+  void Ready(const Texture& texture);
   // From straight alpha.
   const Texture& Create(int width, int height, const uint8_t* rgba);
   Texture CreateBlank(glm::ivec2 size) const;
@@ -78,6 +82,7 @@ class Textures : public Referable {
     int64_t drawnIn = 0;                // The frame.
   };
 
+  Slot& SlotOf(const AtlasPage& page);
   Slot& Want(const AtlasPage& page);
   const Texture& Loaded(Slot& slot);
   Source GetGrey(const AtlasPage& page, const Picture& picture, const Patch& patch);

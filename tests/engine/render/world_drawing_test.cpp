@@ -244,6 +244,26 @@ TEST_F(DrawingTest, AnAtlasIsKeptOnlyWhileScenesUseIt) {
   ExpectPixels(shot, {{{10, 10}, kWhite}, {{30, 10}, kBlack}});
 }
 
+// What a page holds for a scene wholly under an opaque shape is never read, so the menu under a
+// full-screen page lets its pages go.
+TEST_F(DrawingTest, APageWhoseEveryShapeIsHiddenIsNotRead) {
+  std::filesystem::remove(home.Path() / "b.page");
+  testing::internal::CaptureStderr();
+  Draw([](Painter& painter) {
+    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
+    painter.DrawRect({}, {{0, 0}, {96, 96}}, {kBlue});
+  });
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("b.page"), std::string::npos);
+
+  testing::internal::CaptureStderr();
+  const Screenshot shot = Draw([](Painter& painter) {
+    painter.DrawSprite(*FindSprite("elsewhere"), Affine::From({30, 10}));
+    painter.DrawRect({}, {{0, 50}, {96, 96}}, {kBlue});
+  });
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.page"), std::string::npos);
+  EXPECT_EQ(shot.fill.solid, 96 * 46);
+}
+
 // So that the next scene is built with no more held than the old one showed last: "b" goes at
 // once, though the next scene wants it, and is read again.
 TEST_F(DrawingTest, ASceneChangeKeepsOnlyThePagesOfTheLastFrame) {
@@ -277,12 +297,13 @@ TEST_F(DrawingTest, APreloadHeldBackIsReadOnlyWhenItIsAskedFor) {
   engine->Catalog().AddScene(
       "Battle", [&heldBack](Object&) { heldBack = HoldBackPreloads([] { Preload("b"); }); });
   int loads = 0;
+  // A page is read as the frame that draws it ends, so the frame after counts it.
   const auto drawAndLoadPreloaded = [&] {
-    return Draw([&](Painter& painter) {
+    Draw([&](Painter& painter) {
       painter.DrawSprite(*FindSprite("white"), Affine::From({10, 10}));
       painter.LoadPreloaded();
-      loads = painter.Costs().loads;
     });
+    Draw([&](Painter& painter) { loads = painter.Costs().loads; });
   };
   Draw([](Painter& painter) { painter.DrawSprite(*FindSprite("elsewhere"), {}); });
 
