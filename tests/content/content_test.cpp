@@ -23,6 +23,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/image.h"
+#include "screens/pages/page_names.h"
 #include "support/game_test.h"
 #include "weapons/object_pool.h"
 
@@ -333,12 +334,17 @@ TEST_F(Content, TheHudDrawsNothingFromTheMenusAtlas) {
     SCOPED_TRACE(fmt::format("ship {}", ship));
     PLAY(fmt::format("hub\n set Global.ShipSelected {}\n battle campaign 1 easy\n wait 1", ship));
     const Object* hud = World::Get().SceneRoot().Find("HUD");
+    // The offer that comes when the ship is lost, with the fight going on behind it.
+    const Object* offer = World::Get().SceneRoot().Find(kOfferPage);
     ASSERT_NE(hud, nullptr);
+    ASSERT_NE(offer, nullptr);
     int drawn = 0;
-    for (const Image* image : hud->GetAllInChildren<Image>()) {
-      if (image->sprite == nullptr) continue;
-      ++drawn;
-      EXPECT_NE(image->sprite->page->atlas, "ui") << image->object->name;
+    for (const Object* part : {hud, offer}) {
+      for (const Image* image : part->GetAllInChildren<Image>()) {
+        if (image->sprite == nullptr) continue;
+        ++drawn;
+        EXPECT_NE(image->sprite->page->atlas, "ui") << image->object->name;
+      }
     }
     EXPECT_GT(drawn, 20);
   }

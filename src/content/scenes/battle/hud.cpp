@@ -235,13 +235,12 @@ void AddBattleInterface(Object& scene, GameController& controller) {
 
   // The page of a boss fight shows nothing: its banner is the HUD's, as endless stages need it too.
   AddPage(pages, kBossPage, {.motion = PageMotion::None, .shaded = false});
-  // These open on a tap or on the ship's loss, with the fight held, and draw from the whole of
-  // the interface's atlas, which the HUD does not: they load it when they are first drawn, a
-  // frame late, rather than hold it through every battle.
-  HoldBackPreloads([&] {
-    AddBattleSettingsAndQuit(pages);
-    AddOfferPage(pages, hud);
-  });
+  // The offer that comes when the ship is lost draws from the HUD's atlas, as the fight goes on
+  // behind it. The pause and its settings open on a tap, with the fight held, and draw from the
+  // whole of the interface's atlas, which the HUD does not: they load it when they are first
+  // drawn, a frame late, rather than hold it through every battle.
+  AddOfferPage(pages, hud);
+  HoldBackPreloads([&] { AddBattleSettingsAndQuit(pages); });
   // The result's pictures, its prizes' among them, are loaded once the battle is decided and not
   // held while it is fought.
   const std::vector<const AtlasPage*> forTheResult = HoldBackPreloads([&] {
