@@ -1,6 +1,6 @@
 // The least that a game of this size could ask of the machine, for bench/run to weigh the game
 // against: a 540 x 960 window that draws one opaque backdrop and 300 blended sprites, 60 times a
-// second, through plain SDL and nothing of ours.
+// second, through plain SDL and nothing of the game's.
 //
 //     bare_window SECONDS [smooth]
 //
@@ -16,12 +16,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/peak_memory.h"
 
 namespace {
 
@@ -111,16 +112,6 @@ void AddQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const
   for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
 }
 
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != "VmHWM:") {
-  }
-  double kibibytes = 0;
-  status >> kibibytes;
-  return kibibytes * 1024 / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,7 +185,7 @@ int main(int argc, char** argv) {
     due += kFrame;
     std::this_thread::sleep_until(due);
   }
-  std::printf("peak memory\t%.3f\n", PeakMegabytes());
+  std::printf("peak memory\t%.3f\n", ember::PeakMegabytes());
   SDL_Quit();
   return 0;
 }

@@ -1,7 +1,6 @@
 // The game in a real window, as fast as it will go: every screen of the menu, and then battles.
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <numeric>
 
@@ -15,6 +14,7 @@
 #include "pilot/autopilot.h"
 #include "pilot/battles.h"
 #include "pilot/script.h"
+#include "support/peak_memory.h"
 
 namespace ember {
 namespace {
@@ -56,21 +56,6 @@ constexpr Battle kBattles[] = {{GameType::Campaign, 79}, {GameType::Boss, 3},
 
 // Each battle is flown by the next ship, with every drone.
 int ShipFor(int battle) { return (battle - 1) % kShipCount + 1; }
-
-// The most memory that the process has held since the last `ForgetPeakMemory`, in megabytes.
-double PeakMemory() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word && word != "VmHWM:") {
-  }
-  double kibibytes = 0;
-  status >> kibibytes;
-  return kibibytes * 1024 / kMegabyte;
-}
-
-// So that the peak of each part of a run can be told apart. The kernel then counts from what the
-// process holds now.
-void ForgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // What a run of frames took.
 struct Tally {
@@ -206,7 +191,7 @@ bool MeasureEmptyWindow() {
   if (!device) throw std::runtime_error(SDL_GetError());
   SDL_RenderClear(device.get());
   SDL_RenderPresent(device.get());
-  Report("peak memory", PeakMemory());
+  Report("peak memory", PeakMegabytes());
   return true;
 }
 
@@ -214,8 +199,8 @@ bool MeasureWindowedGame() {
   return AtTheMenuInAWindow([](pilot::Driver& driver, Viewer& viewer) {
     double peak = 0;
     const auto reportPeak = [&peak](std::string_view place) {
-      peak = std::max(peak, PeakMemory());
-      Report(fmt::format("{} peak memory", place), PeakMemory());
+      peak = std::max(peak, PeakMegabytes());
+      Report(fmt::format("{} peak memory", place), PeakMegabytes());
       ForgetPeakMemory();
     };
 

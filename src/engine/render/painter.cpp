@@ -60,6 +60,15 @@ bool TexelOnEachPixel(const Picture& picture, const Affine& at, const Rect& rect
   return glm::all(glm::lessThanEqual(glm::abs(texels - pixels), Vec2(kSharpSlack)));
 }
 
+// The sprite's picture that puts a texel on each pixel, if it has one.
+const Picture* PictureOnEachPixel(const Sprite& sprite, const Affine& at, const Rect& rect,
+                                  const Rect& window) {
+  for (const Picture& picture : sprite.pictures) {
+    if (TexelOnEachPixel(picture, at, rect, window)) return &picture;
+  }
+  return nullptr;
+}
+
 // Keeps the part of a convex polygon whose `uv` is on one side of a line.
 void Trim(std::span<const Vertex> corners, int axis, float line, float side,
           std::vector<Vertex>& kept) {
@@ -255,8 +264,7 @@ void Painter::DrawRect(const Affine& at, const Rect& rect, const Paint& paint) {
   if (Hidden(at, rect, paint.tint)) return;
   Occlude(at, rect, paint, true);
   // Small solid rectangles still blend, so that they share batches with those that are not.
-  Use(nullptr, BlendFor(paint, Area(at.Bounds(rect).Intersection(Clip())) >=
-                                   kSmallestOccluder * Area({Vec2(0), ScreenSize()})));
+  Use(nullptr, BlendFor(paint, ShareOfScreen(at, rect) >= kSmallestOccluder));
   AddQuad(at, rect, {}, paint.tint);
 }
 
@@ -366,29 +374,25 @@ Rect Painter::Use(const Sprite& sprite, const Picture& picture, const Patch& pat
   return source.uv;
 }
 
+float Painter::ShareOfScreen(const Affine& at, const Rect& rect) const {
+  return Area(at.Bounds(rect).Intersection(Clip())) / Area({Vec2(0), ScreenSize()});
+}
+
 bool Painter::Large(const Affine& at, const Rect& rect) const {
-  return Area(at.Bounds(rect).Intersection(Clip())) >=
-         kSmallestSharp * Area({Vec2(0), ScreenSize()});
+  return ShareOfScreen(at, rect) >= kSmallestSharp;
 }
 
 // Part of a large upright shape takes a picture that puts a texel on each pixel, where the sprite
 // has one.
 void Painter::AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect,
                          const Rect& window, const Paint& paint, bool large) {
-  const Picture* picture = &PictureFor(sprite, at, rect, window);
-  bool sharp = false;
-  if (large) {
-    for (const Picture& each : sprite.pictures) {
-      if (!TexelOnEachPixel(each, at, rect, window)) continue;
-      picture = &each;
-      sharp = true;
-      break;
-    }
-  }
-  for (const Patch& patch : picture->patches) {
+  const Picture* onEachPixel = large ? PictureOnEachPixel(sprite, at, rect, window) : nullptr;
+  const bool sharp = onEachPixel != nullptr;
+  const Picture& picture = sharp ? *onEachPixel : PictureFor(sprite, at, rect, window);
+  for (const Patch& patch : picture.patches) {
     const Rect shown = patch.part.Intersection(window);
     if (shown.Empty()) continue;
-    const Rect uv = Use(sprite, *picture, patch, paint.look, BlendFor(paint, sprite.solid), sharp);
+    const Rect uv = Use(sprite, picture, patch, paint.look, BlendFor(paint, sprite.solid), sharp);
     AddQuad(at, PartOf(rect, FractionOf(window, shown)), PartOf(uv, FractionOf(patch.part, shown)),
             paint.tint);
   }

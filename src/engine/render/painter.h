@@ -162,6 +162,8 @@ class Painter {
   Rect Use(const Sprite& sprite, const Picture& picture, const Patch& patch, Look look, Blend blend,
            bool sharp);
   // Fills `rect` with `window`, which is in fractions of the sprite.
+  // What the shape covers of the screen, within the clip.
+  float ShareOfScreen(const Affine& at, const Rect& rect) const;
   // A large shape's parts may take the nearest texel.
   bool Large(const Affine& at, const Rect& rect) const;
   void AddPatches(const Sprite& sprite, const Affine& at, const Rect& rect, const Rect& window,

@@ -24,7 +24,7 @@ class Texture {
 
   TextureHandle handle;
   glm::ivec2 size{0};
-  const AtlasPage* page = nullptr;  // That it holds, once it is read.
+  const AtlasPage* page = nullptr;  // That it holds or is to hold; null for one of no page.
 };
 
 // A page that has no file. Its index comes after those of the baked pages.
