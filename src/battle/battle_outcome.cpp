@@ -13,7 +13,7 @@ bool BattleOutcome::Set(GameState state) {
 bool BattleOutcome::Conclude() { return !std::exchange(concluded_, true); }
 
 bool BattleOutcome::OfferRevive() {
-  if (IsDecided()) return false;
+  if (IsDecided() || revive_ != Revive::NotOffered) return false;
   revive_ = Revive::OnOffer;
   return true;
 }

@@ -1,7 +1,7 @@
-// The rule that a battle has exactly one result, and that no revive is offered once it is decided.
-// Play and pause alternate until the first Win or Lose, which is final. The ship's revive may be
-// offered only while the battle is undecided; an offer that is up when the battle is decided is
-// withdrawn, and a revive that comes after the verdict is refused. GameController holds one.
+// The rule that a battle has exactly one result, and its ship at most one revive. Play and pause
+// alternate until the first Win or Lose, which is final. The ship's revive is offered once, and
+// only while the battle is undecided; an offer that is up when the battle is decided is withdrawn,
+// and a revive that comes after the verdict is refused. GameController holds one.
 #pragma once
 
 #include "battle/game_state.h"
@@ -14,7 +14,7 @@ class BattleOutcome {
   enum class Revive {
     NotOffered,
     OnOffer,   // The question is up, with its countdown.
-    Answered,  // Accepted, refused, run out, or withdrawn by the verdict.
+    Answered,  // Accepted, refused, run out, or withdrawn by the verdict: it is not made again.
   };
 
   GameState State() const { return state_; }
@@ -26,7 +26,8 @@ class BattleOutcome {
   // The end of the battle is played once: true the first time only.
   bool Conclude();
 
-  // True when the offer may open now, which it then does; never once the battle is decided.
+  // True when the offer may open now, which it then does: never a second time, and never once the
+  // battle is decided.
   bool OfferRevive();
   void CloseReviveOffer();
   // An offer that is still up when the verdict falls is taken away.

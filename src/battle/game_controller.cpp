@@ -58,6 +58,7 @@ void GameController::Awake() {
 
   Time::SetScale(1);
   global.IsInGame = true;
+  global.isRelife = false;
   currentLevel = global.Level() - 1;
   RequestAdverts();
   QuestCounters::CheckAchievement(QuestEvent::BattleStarted, 1);
@@ -119,6 +120,11 @@ void GameController::StartGame() {
 
 void GameController::SetState(GameState state) {
   if (outcome_.Set(state)) onDecided();
+}
+
+void GameController::EndReviveOffer() {
+  outcome_.CloseReviveOffer();
+  Global::Instance->isRelife = outcome_.ReviveStage() == BattleOutcome::Revive::Answered;
 }
 
 bool GameController::Conclude(GameState state) {

@@ -76,11 +76,12 @@ class GameController : public Component {
   // The first Win or Lose is final: from then on this does nothing.
   void SetState(GameState state);
   bool IsDecided() const { return outcome_.IsDecided(); }
-  // Ask before offering a revive. False once the battle is decided; otherwise the last wave's
-  // verdict waits for the ship to come back or for End.
+  // Ask before offering a revive. False once it has been offered or the battle is decided;
+  // otherwise the last wave's verdict waits for the ship to come back or for End.
   bool BeginReviveOffer() { return outcome_.OfferRevive(); }
-  // The offer was answered, ran out or was withdrawn.
-  void EndReviveOffer() { outcome_.CloseReviveOffer(); }
+  // The offer was answered, ran out or was withdrawn. Global::isRelife tells the rest of the game
+  // from then on.
+  void EndReviveOffer();
 
   // `bossName` counts only outside the campaign and the boss mode. Null if there is none.
   BaseEnemy* StartBoss(std::string_view bossName = {});

@@ -33,7 +33,7 @@ bool Take(BattleOutcome& outcome, Step step) {
   return false;
 }
 
-TEST(BattleOutcome, HasOneResultAndOffersNoReviveOnceDecided) {
+TEST(BattleOutcome, HasOneResultAndOffersOneReviveOnlyWhileUndecided) {
   using enum Step;
   using Revive = BattleOutcome::Revive;
   const struct {
@@ -52,7 +52,8 @@ TEST(BattleOutcome, HasOneResultAndOffersNoReviveOnceDecided) {
       {{Offer}, true, GameState::IsPlaying, Revive::OnOffer, true, false},
       {{Pause, Offer, Play}, false, GameState::IsPlaying, Revive::OnOffer, true, false},
       {{Offer, Close}, false, GameState::IsPlaying, Revive::Answered, true, false},
-      {{Offer, Close, Offer}, true, GameState::IsPlaying, Revive::OnOffer, true, false},
+      {{Offer, Close, Offer}, false, GameState::IsPlaying, Revive::Answered, true, false},
+      {{Offer, Offer}, false, GameState::IsPlaying, Revive::OnOffer, true, false},
       {{Offer, Win}, true, GameState::Win, Revive::OnOffer, false, true},
       {{Offer, Lose, Close}, false, GameState::Lose, Revive::Answered, false, false},
       {{Lose, Offer}, false, GameState::Lose, Revive::NotOffered, false, false},

@@ -141,5 +141,14 @@ TEST_F(AdvertsInBattleTest, DoubleGoldWithNoVideoLeavesTheResultPageInCharge) {
   PLAY("until scene == MainScene 2");
 }
 
+TEST_F(AdvertsInBattleTest, TheBackKeyAnswersTheNoticeOverTheResultAsItsOKWould) {
+  Enter("campaign 1 easy");
+  Win();
+  PLAY("wait 1\n tap OK\n until page == Popup 5\n tap Yes\n wait 1\n see Ads is not ready!!!");
+  PLAY("key Escape\n expect page == ResultUI\n expect timescale == 1\n absent Leave the battle?");
+  PLAY("expect Global.isWatchAdsForGold == false\n wait 0.5\n tap Home");
+  PLAY("until scene == MainScene 2");
+}
+
 }  // namespace
 }  // namespace ember

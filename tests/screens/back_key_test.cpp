@@ -28,6 +28,13 @@ TEST(BackKeyRoute, FollowsTheSceneAndThePage) {
       {{"Game", kBossPage}, BackAction::PauseAndAskToQuit},
       {{"Game", kOfferPage}, BackAction::DeclineRevive},
       {{"Game", kOfferPage, true}, BackAction::StepBack},
+      // Once the battle is decided, there is nothing to pause: the key goes back a page.
+      {{"Game", UIServer::kDefaultPage, false, true}, BackAction::StepBack},
+      {{"Game", kBossPage, false, true}, BackAction::StepBack},
+      {{"Game", kMessagePage, false, true}, BackAction::AnswerMessage},
+      {{"Game", kMessagePage}, BackAction::PauseAndAskToQuit},
+      {{"Game", kResultPage, false, true}, BackAction::GoHome},
+      {{"Game", kOfferPage, true, true}, BackAction::StepBack},
       // Only the offer page asks which offer it holds.
       {{"Game", kResultPage, true}, BackAction::GoHome},
       {{"MapEditor", UIServer::kDefaultPage}, BackAction::Nothing},
@@ -35,7 +42,7 @@ TEST(BackKeyRoute, FollowsTheSceneAndThePage) {
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.place.scene << " " << each.place.page << " "
-                                    << each.place.isDoubleGoldOffered);
+                                    << each.place.isDoubleGoldOffered << each.place.isDecided);
     EXPECT_EQ(RouteBackKey(each.place), each.action);
   }
 }

@@ -2,6 +2,7 @@
 #include "content/widgets/dialog.h"
 #include "data/state/global.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/dialogs/reward_popup.h"
 #include "screens/pages/page_names.h"
@@ -140,6 +141,32 @@ TEST_F(PageStack, NothingOfOneMessageOrOfferIsLeftInTheNext) {
   offer.ShowUp("Keep?");
   PLAY("wait 0.5\n tap Yes\n expect page == default");
   EXPECT_EQ(purchases, 0);
+}
+
+TEST_F(PageStack, AButtonAnswersAFingerWhilePaused) {
+  MessagePopup& message = *MessagePopup::instance;
+  message.ShowPage();
+  message.ShowUp("Note", false, true);
+  driver.Wait(0.5f);
+  Time::SetScale(0);
+  Image& picture = *message.btnOK->avatar;
+  const Color rest = picture.color;
+  const float restY = picture.object->LocalPosition().y;
+  const Vec2 button = ScreenRect(*message.btnOK->object).Centre();
+
+  driver.Finger(TouchPhase::Began, button);
+  driver.Wait(0.15f);
+  EXPECT_LT(picture.color.r, rest.r);
+  EXPECT_LT(picture.object->LocalPosition().y, restY);
+  // Dragged off, the button lets go of the finger and takes no tap.
+  driver.Finger(TouchPhase::Moved, button + Vec2(0, 80));
+  driver.Wait(0.15f);
+  EXPECT_EQ(picture.color, rest);
+  EXPECT_EQ(picture.object->LocalPosition().y, restY);
+  EXPECT_EQ(picture.object->LocalScale(), Vec2(1));
+  driver.Finger(TouchPhase::Ended, button + Vec2(0, 80));
+  driver.Step();
+  EXPECT_EQ(Pages().currentPage, kMessagePage);
 }
 
 TEST_F(PageStack, TheRewardDialogShowsOnlyThePicturesThatAreNamed) {

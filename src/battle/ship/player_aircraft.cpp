@@ -69,7 +69,6 @@ void ResetCombo() {
 void PlayerAircraft::Awake() {
   kCloseMessage.Observe(*this, &PlayerAircraft::CloseMessage);
   isEnemy = false;
-  Global::Instance->isRelife = false;
   wayShoot_ = object->Get<WeaponWayShoot>();
   playerMovement_ = object->Get<PlayerMovementController>();
   playerAnim_ = skeleteAsset->object->Get<Animator>();

@@ -36,7 +36,6 @@ void PlayerMovementController::TouchMove() {
   const GameState state = GameController::Instance->State();
   if (state != GameState::IsPlaying) {
     // A drag under way lasts through a pause, and nothing that the fingers do meanwhile counts.
-    handOver_ = false;
     if (state == GameState::Win && !std::exchange(end_, true)) RunTimed(EndAnimation());
     return;
   }
@@ -45,15 +44,15 @@ void PlayerMovementController::TouchMove() {
 
   const Touch& touch = touches.front();
   const Vec2 pos = touchCamera_->ScreenToWorld(touch.position);
+  // A cancelled touch ends its drag as a lifted one does, or the ship would lean until the next.
   if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
     EndDrag();
-    handOver_ = true;
-  } else if (touch.phase == TouchPhase::Began || (finger_ != touch.finger && handOver_)) {
-    // Also a finger that was down when the first one lifted.
+  } else if (touch.phase == TouchPhase::Began) {
     finger_ = touch.finger;
     BeginDrag(pos);
   } else if (finger_ != touch.finger) {
-    // Put down while the battle was not played: it starts no drag until it comes down again.
+    // Put down beside the one that steered and left first, or while the battle was not played:
+    // it starts no drag until it comes down again, so a finger on a skill button never steers.
     EndDrag();
     finger_ = touch.finger;
   } else if (touch.phase == TouchPhase::Moved && isTouch) {
@@ -64,7 +63,6 @@ void PlayerMovementController::TouchMove() {
 }
 
 void PlayerMovementController::BeginDrag(Vec2 pos) {
-  handOver_ = false;
   isTouch = true;
   if (!Global::Instance->isTouchCentre) return;
   const Vec2 gap = glm::abs(pos - Position());
@@ -96,6 +94,8 @@ Routine PlayerMovementController::EndAnimation() {
   Log("End ----------");
   PlayerAircraft& ship = *UnitController::Instance->SamplePlayer;
   ship.IsActive = false;
+  // The finger that steered may still be down, but the flight is the ship's own.
+  EndDrag();
   ShowLean();
   ship.StopFire();
 

@@ -40,8 +40,7 @@ class PlayerMovementController : public Component {
 
   Ref<Camera> touchCamera_;
   std::optional<int> finger_;
-  Vec2 lastPos_{0};        // The finger's, in the world.
-  bool handOver_ = false;  // The finger that steered has lifted, and the next one may take over.
+  Vec2 lastPos_{0};  // The finger's, in the world.
   bool end_ = false;
 };
 

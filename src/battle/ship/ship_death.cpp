@@ -25,8 +25,8 @@ GameController& Battle() { return *GameController::Instance; }
 
 bool IsReviveAvailable() {
   const Global& global = *Global::Instance;
-  return !global.isRelife && global.isReward_game_faild && DataController::isConnect &&
-         Battle().gameUI && Battle().gameUI->messPopup;
+  return global.isReward_game_faild && DataController::isConnect && Battle().gameUI &&
+         Battle().gameUI->messPopup;
 }
 
 }  // namespace

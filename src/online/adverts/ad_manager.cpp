@@ -59,7 +59,6 @@ auto NotingFailure(std::string_view handler) {
 }
 
 void LoseBattle() {
-  Global::Instance->isRelife = true;
   Time::SetScale(1);
   if (GameController::Instance) GameController::Instance->End(GameState::Lose);
 }
@@ -144,7 +143,6 @@ void AdManager::PayForVideo() {
       global.isWatchAdsForGold = false;
       break;
     case AdsTypes::ReLife:
-      global.isRelife = true;
       if (UnitController::Instance) UnitController::Instance->SamplePlayer->ReLife();
       return;
     default:

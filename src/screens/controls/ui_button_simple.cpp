@@ -48,7 +48,7 @@ void UIButtonSimple::OnFingerUp() {
   Object& picture = *avatar->object;
 
   ShowSprite(spriteNormal);
-  if (changeColor) TweenColor(*avatar, avatarColor, kFeedbackTime);
+  if (changeColor) TweenColor(*avatar, avatarColor, kFeedbackTime).Unscaled();
   if (changeTransform) {
     TweenLocalMoveY(picture, pressedY, kFeedbackTime).Ease(Ease::Linear).Unscaled();
     TweenScale(picture, originalScale, kFeedbackTime).Ease(Ease::Linear).Unscaled();

@@ -35,7 +35,8 @@ constexpr Route kMenuRoutes[] = {
     {kUpgradeShipPage, BackAction::ConfirmEvolution},
 };
 
-// Any page that is not here, "default" included, pauses the battle and asks to leave it.
+// Any page that is not here, "default" included, pauses the battle and asks to leave it; once the
+// battle is decided, it goes back a page.
 constexpr Route kBattleRoutes[] = {
     {kQuitPage, BackAction::CloseQuit},        {kResultPage, BackAction::GoHome},
     {kSettingPage, BackAction::Resume},        {kRatePage, BackAction::DismissRating},
@@ -56,7 +57,10 @@ BackAction RouteBackKey(const BackKeyPlace& place) {
     // Stepping back from the double-gold question counts as letting its time run out.
     return place.isDoubleGoldOffered ? BackAction::StepBack : BackAction::DeclineRevive;
   }
-  return Find(kBattleRoutes, place.page, BackAction::PauseAndAskToQuit);
+  if (!place.isDecided) return Find(kBattleRoutes, place.page, BackAction::PauseAndAskToQuit);
+  // A notice over the result may hold up the result until it is answered.
+  if (place.page == kMessagePage) return BackAction::AnswerMessage;
+  return Find(kBattleRoutes, place.page, BackAction::StepBack);
 }
 
 }  // namespace ember

@@ -23,6 +23,8 @@ enum class BackAction {
   DismissRating,
   LeaveDuel,
   PauseAndAskToQuit,
+  // The message dialog's own answer, its OK or close, which also goes back a page.
+  AnswerMessage,
 };
 
 struct BackKeyPlace {
@@ -31,6 +33,8 @@ struct BackKeyPlace {
   // The offer page holds either the revive or, over the result, the double-gold question; only
   // the result knows which.
   bool isDoubleGoldOffered = false;
+  // The battle has its result, and nothing is left to pause or to leave.
+  bool isDecided = false;
 };
 
 BackAction RouteBackKey(const BackKeyPlace& place);

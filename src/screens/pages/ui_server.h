@@ -64,6 +64,7 @@ class UIServer : public Component {
   void ApplyCurrentPage(std::string_view untouchedPanel = {});
   void Follow(BackAction action);
   void PauseAndAskToQuit();
+  void AnswerMessage();
 
   // Calls `action` on the dialog of that kind on the current page. A page that holds none is a
   // fault of the scene: it is logged, and nothing happens.

@@ -5,6 +5,7 @@
 #include "economy/reveal/comon_reward.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "screens/dialogs/message_popup.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -32,9 +33,11 @@ void UIServer::BackBtn() {
   if (auto* reveal = world.FindComponent<ComonReward>(); reveal && reveal->OnBack()) return;
   // The application is closing, and the menu takes no more answers.
   if (world.SceneName() == "MainScene" && Global::Instance->IsClosedApp) return;
+  const GameController* battle = GameController::Instance;
   Follow(RouteBackKey({.scene = world.SceneName(),
                        .page = currentPage,
-                       .isDoubleGoldOffered = currentPage == kOfferPage && IsDoubleGoldOffered()}));
+                       .isDoubleGoldOffered = currentPage == kOfferPage && IsDoubleGoldOffered(),
+                       .isDecided = battle && battle->IsDecided()}));
 }
 
 void UIServer::Follow(BackAction action) {
@@ -67,7 +70,19 @@ void UIServer::Follow(BackAction action) {
       return OnCurrentDialog(&ResultMultiUI::ClickOK);
     case BackAction::PauseAndAskToQuit:
       return PauseAndAskToQuit();
+    case BackAction::AnswerMessage:
+      return AnswerMessage();
   }
+}
+
+// As a tap on whichever of the two it shows, so that its caller hears the answer.
+void UIServer::AnswerMessage() {
+  if (const MessagePopup* message = MessagePopup::instance) {
+    for (UIButtonSimple* answer : {message->btnOK, message->closeBtn}) {
+      if (answer != nullptr && answer->object->ActiveInHierarchy()) return answer->onPress();
+    }
+  }
+  PreviousPage();
 }
 
 Object* UIServer::CurrentPanelObject() const {

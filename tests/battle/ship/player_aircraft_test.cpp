@@ -1,6 +1,9 @@
+#include "battle/field/ui_controller.h"
 #include "battle/power_ups/items.h"
+#include "battle/ship/player_movement_controller.h"
 #include "battle/ship/player_skill.h"
 #include "engine/core/world.h"
+#include "engine/motion/animator.h"
 #include "engine/render/camera.h"
 #include "screens/hud/game_ui.h"
 #include "screens/pages/ui_server.h"
@@ -61,11 +64,48 @@ TEST_F(PlayerShipTest, FollowsTheFirstFingerInTheSameFrameAndDropsAStepOverTheEd
   Touch(TouchPhase::Began, {0, -2}, 1);
   Touch(TouchPhase::Moved, {1, -2}, 1);
   EXPECT_TRUE(ShipIsAt({1, -4}));
-  // The second takes over from where it is, without a jump.
+  // Nor once the first has lifted, until it comes down again.
   Touch(TouchPhase::Ended, {3, 2});
   driver.Step();
   Touch(TouchPhase::Moved, {0, -2}, 1);
+  Touch(TouchPhase::Moved, {2, -2}, 1);
+  EXPECT_TRUE(ShipIsAt({1, -4}));
+  Touch(TouchPhase::Ended, {2, -2}, 1);
+  Touch(TouchPhase::Began, {2, -2}, 1);
+  Touch(TouchPhase::Moved, {1, -2}, 1);
   EXPECT_TRUE(ShipIsAt({0, -4}));
+}
+
+TEST_F(PlayerShipTest, TheShipLeansOnlyWhileAFingerSteersIt) {
+  const auto leans = [] {
+    auto& controls = *Ship().object->Get<PlayerMovementController>();
+    const bool left = controls.isLeft || controls.playerAnim->GetBool(ship_flags::kLeft);
+    return left || controls.isRight || controls.playerAnim->GetBool(ship_flags::kRight);
+  };
+  for (const TouchPhase lift : {TouchPhase::Ended, TouchPhase::Canceled}) {
+    Launch();
+    Touch(TouchPhase::Began, {0, -2});
+    Touch(TouchPhase::Moved, {-1, -2});
+    EXPECT_TRUE(leans());
+    Touch(lift, {-1, -2});
+    EXPECT_FALSE(leans());
+  }
+
+  // A win while the finger still steers: the whole exit flight is flown level.
+  Launch();
+  Touch(TouchPhase::Began, {0, -2});
+  Touch(TouchPhase::Moved, {1, -2});
+  Battle().SetState(GameState::Win);
+  driver.Step();
+  Touch(TouchPhase::Moved, {2, -2});
+  bool leaned = false;
+  EXPECT_TRUE(driver.WaitFor(
+      [&] {
+        leaned |= leans();
+        return Ship().Position().y > UIController::Playfield().max.y;
+      },
+      5));
+  EXPECT_FALSE(leaned);
 }
 
 TEST_F(PlayerShipTest, APauseNeitherEndsADragNorLetsAFingerPutDownMeanwhileSteer) {
