@@ -64,7 +64,7 @@ void GameController::End(GameState state) {
   const bool won = State() == GameState::Win;
   if (won) RewardWin();
   // Won or lost, an endless run's page tells the gold picked up as received.
-  if (global.Type == GameType::Endless) Grant({.id = RewardKind::Gold, .number = Game.Gold});
+  if (global.Type == GameType::Endless) GrantGold(Game.Gold);
   if (global.Type != GameType::Try) {
     DataController::Instance->SaveLocalGameData();
     DataController::Instance->SaveLocal();
@@ -137,8 +137,13 @@ void GameController::GetReward() {
 
   Game.Gold = prizes.Gold(Game.Gold, DataController::Instance->Player.Tech_Player[tech::kGold]);
   if (!isCampaign) return;
-  Grant({.id = RewardKind::Gold, .number = Game.Gold});
+  GrantGold(Game.Gold);
   Grant({.id = RewardKind::DronePieces, .number = prizes.DronePieces()});
+}
+
+void GameController::GrantGold(int number) {
+  Grant({.id = RewardKind::Gold, .number = number});
+  goldGranted += number;
 }
 
 void GameController::GrantEquipment(const RewardInfo& reward) {

@@ -57,6 +57,7 @@ class GameController : public Component {
   int equipIndex = 0;   // 0: equipReward is a weapon; 1: armour.
   EquipData equipReward;
   int numAddCup = 0;
+  int goldGranted = 0;  // All the gold that the end of the battle paid, as the duel's result shows.
 
   // Raised only in a duel, whose link listens.
   Event<float> SendHPData;
@@ -115,6 +116,7 @@ class GameController : public Component {
   void RewardWin();
   void AwardStars();
   void GetReward();
+  void GrantGold(int number);
   void GrantEquipment(const RewardInfo& reward);
   Routine AskForRating();
   void ShowResult();

@@ -51,26 +51,40 @@ TEST_F(EconomyTest, EveryCountOfAFrameIsInTheFileWhenTheFrameEnds) {
 }
 
 // The counts of a frame are written as it ends, so a game killed between two frames keeps every
-// enemy that has fallen; its first daily quest and its first achievement both count them.
+// enemy that has fallen: the first daily quest and the first achievement count them, and in an
+// endless run so does the stage's first mission.
 TEST(KilledGame, KeepsEveryCountOfTheFramesThatEnded) {
-  const TemporaryFolder home;
-  constexpr std::string_view kCounts[] = {"Data.DailyMission.0.process",
-                                          "Data.AchieventMission.0.process"};
-  Process game(PILOT_PROGRAM, {"--home", home.Path(), "-"},
-               fmt::format("battle campaign 1 easy\n fly 25\n set timescale 0\n print {}\n"
-                           "print {}\n print scene\n pace on\n wait 600",
-                           kCounts[0], kCounts[1]));
-  ASSERT_TRUE(game.Await("scene = ")) << game.Output();
-  const std::string printed = game.Output();
-  GameData stored;
-  ASSERT_TRUE(ReadSave(home.Path() / DataController::kProgressFile, stored));
-  const int counted[] = {stored.DailyMission[0].process, stored.AchieventMission[0].process};
-  for (int row = 0; row < 2; ++row) {
-    const size_t at = printed.find(fmt::format("{} = ", kCounts[row]));
-    ASSERT_NE(at, std::string::npos) << printed;
-    const int shown = std::stoi(printed.substr(at + kCounts[row].size() + 3));
-    EXPECT_GT(shown, 0);
-    EXPECT_EQ(counted[row], shown) << kCounts[row];
+  struct Case {
+    std::string_view battle;
+    std::vector<std::string_view> counts;
+  };
+  const Case cases[] = {
+      {"campaign 1 easy", {"Data.DailyMission.0.process", "Data.AchieventMission.0.process"}},
+      {"endless 1 easy", {"Data.EndLessMission.0.process"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.battle);
+    const TemporaryFolder home;
+    std::string prints;
+    for (const std::string_view count : each.counts) prints += fmt::format("print {}\n", count);
+    Process game(PILOT_PROGRAM, {"--home", home.Path(), "-"},
+                 fmt::format("battle {}\n fly 25\n set timescale 0\n {} print scene\n pace on\n"
+                             "wait 600",
+                             each.battle, prints));
+    ASSERT_TRUE(game.Await("scene = ")) << game.Output();
+    const std::string printed = game.Output();
+    GameData stored;
+    ASSERT_TRUE(ReadSave(home.Path() / DataController::kProgressFile, stored));
+    for (const std::string_view count : each.counts) {
+      const size_t at = printed.find(fmt::format("{} = ", count));
+      ASSERT_NE(at, std::string::npos) << printed;
+      const int shown = std::stoi(printed.substr(at + count.size() + 3));
+      EXPECT_GT(shown, 0);
+      const std::optional<FieldRef> kept =
+          FieldRef::Viewing(stored).Find(count.substr(std::strlen("Data.")));
+      ASSERT_TRUE(kept) << count;
+      EXPECT_EQ(kept->Number(), shown) << count;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/xml.h"
+#include "support/file_modes.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 #include "weapons/meteorite.h"
@@ -108,15 +109,19 @@ TEST_F(WaveEditor, AWaveIsAuthoredSavedReloadedAndFlown) {
   EXPECT_THAT(Grid().GetUnits(), SizeIs(3));
 }
 
-TEST_F(WaveEditor, EveryShippedWaveSavesBackUnchanged) {
+TEST_F(WaveEditor, EveryShippedWaveSavesBackUnchangedAndReadableByAll) {
   const std::vector<TextAsset> shipped = Engine::Get().Resources().LoadAll("Levels");
   ASSERT_FALSE(shipped.empty());
   for (const TextAsset& wave : shipped) {
     const std::string name = wave.name.substr(std::strlen("Level"));
     Fill({{"Level", name.substr(0, name.find('-'))}, {"Wave", name.substr(name.find('-') + 1)}});
     Confirm("Load", "loaded successfully!");
-    Confirm("Save", "saved successfully!");
+    {
+      const OwnerUmask careful;
+      Confirm("Save", "saved successfully!");
+    }
     EXPECT_EQ(ReadFile(wave.file), wave.text) << wave.name;
+    EXPECT_EQ(ModeOf(wave.file), kReadByAll) << wave.name;
   }
 }
 

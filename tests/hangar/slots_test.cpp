@@ -110,6 +110,21 @@ TEST_F(Drones, AnEmptySlotOpensWithNothingChosen) {
           expect Player.ListDrone.7 == 0)");
 }
 
+TEST_F(Drones, TheInfoButtonTellsWhatALockedDroneDoesInPlaceOfItsLock) {
+  OpenHangar();
+  PLAY(R"(tap Left drone
+          see You need 11 star to open this drone
+          absent fires straight ahead
+          tap Drone info
+          see A rapid gun that fires straight ahead.
+          absent You need 11 star
+          tap Drone info
+          see You need 11 star to open this drone
+          tap Drone info
+          tap Drone 2
+          see You need 22 star to open this drone)");
+}
+
 TEST_F(Drones, TheDetailsTitleEachKindsNumbersAndTheEntriesCloseWithThePopup) {
   struct Titles {
     int kind;

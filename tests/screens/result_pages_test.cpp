@@ -8,6 +8,7 @@
 #include "screens/hud/game_ui.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/rate_me_popup.h"
+#include "screens/results/result_multi_ui.h"
 #include "screens/results/result_ui.h"
 #include "services/adverts/ad_client.h"
 #include "support/battle_end_test.h"
@@ -128,6 +129,35 @@ TEST_F(ResultPageTest, ADuelShowsItsCupsAndEvenTheBackKeyEndsIt) {
   Battle().End(GameState::Lose);
   PLAY("wait 1\n see DEFEAT\n see -7\n see Current Cup : 1000\n lint\n key Escape");
   PLAY("until scene == MainScene 2\n expect Global.isMultiPlayer == false");
+}
+
+TEST_F(ResultPageTest, ADuelShowsTheGoldThatItPaidAndNoMore) {
+  struct Case {
+    std::string_view battle;
+    GameState outcome;
+    bool pays;
+  };
+  for (const Case& each :
+       {Case{"campaign 1 easy", GameState::Lose, false}, Case{"boss 1 easy", GameState::Win, false},
+        Case{"campaign 1 easy", GameState::Win, true},
+        Case{"endless 1 easy", GameState::Lose, true}}) {
+    SCOPED_TRACE(fmt::format("{} {}", each.battle, static_cast<int>(each.outcome)));
+    Enter(each.battle);
+    PLAY("set Global.isMultiPlayer true");
+    Battle().AddCupForPlayerMulti.Clear();
+    Battle().Game.Gold = 165;
+    const int gold = Player().TotalCoin;
+    if (each.outcome == GameState::Win) {
+      Win();
+    } else {
+      Battle().End(each.outcome);
+    }
+    PLAY("wait 1\n see Gold");
+    const int paid = Player().TotalCoin - gold;
+    EXPECT_EQ(paid > 0, each.pays);
+    EXPECT_EQ(Battle().resultMultiUI->numAddGold->text, std::to_string(paid));
+    PLAY(fmt::format("restart\n expect Player.TotalCoin == {}", gold + paid));
+  }
 }
 
 TEST_F(ResultPageTest, TheRatingPromptHoldsTheResultUntilItIsAnswered) {

@@ -22,6 +22,20 @@ class OpenUmask {
   mode_t usual_;
 };
 
+// Lets no file be made open to anyone but its owner, as a careful shell might, until this goes.
+class OwnerUmask {
+ public:
+  OwnerUmask() : usual_(umask(S_IRWXG | S_IRWXO)) {}
+  ~OwnerUmask() { umask(usual_); }
+  OwnerUmask(const OwnerUmask&) = delete;
+  OwnerUmask& operator=(const OwnerUmask&) = delete;
+
+ private:
+  mode_t usual_;
+};
+
+inline constexpr char kReadByAll[] = "644";
+
 // A file's mode as `ls` would show its digits: "600" is for its owner alone.
 inline std::string ModeOf(const std::filesystem::path& file) {
   std::error_code missing;

@@ -26,7 +26,7 @@ std::optional<XMLLevel> XMLLevel::LoadFromResources(std::string_view path, std::
 }
 
 bool XMLLevel::Save(const std::filesystem::path& file) const {
-  const Problem problem = ReplaceFile(file, WriteXml(*this), Durability::OnDisk);
+  const Problem problem = ReplaceFile(file, WriteXml(*this), Durability::OnDisk, Readers::Everyone);
   if (!problem) return true;
   // Missing folders are made on the way, so one that is still missing cannot be made.
   std::error_code error;

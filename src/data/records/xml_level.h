@@ -47,7 +47,8 @@ struct XMLLevel {
   // logged; `problem`, if given, receives the same line.
   static std::optional<XMLLevel> LoadFromResources(std::string_view path,
                                                    std::string* problem = nullptr);
-  // Creates or replaces the file. A failure is logged.
+  // Creates or replaces the file, which everyone may read: wave files are sources of the game. A
+  // failure is logged.
   bool Save(const std::filesystem::path& file) const;
 
   int Width = 0;

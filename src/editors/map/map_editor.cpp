@@ -4,12 +4,12 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
+#include "editors/map/level_file.h"
 #include "editors/map/map_texts.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
-#include "engine/storage/json.h"
 #include "engine/storage/resources.h"
 
 namespace ember::MapEditorContent {
@@ -22,18 +22,32 @@ std::string ResourceOf(bool campaign, const std::string& level) {
   return (campaign ? "Map/" : "Endless/") + level;
 }
 
-// A file that does not read could not have been loaded, so its content would be lost unseen.
-Problem Store(const std::string& resource, const Level& level) {
+// The editor has no text for these, so a file keeps its own.
+void KeepUnshown(const Level& stored, Level& level) {
+  level.Coin = stored.Coin;
+  level.HpIndex = stored.HpIndex;
+  level.AttackIndex = stored.AttackIndex;
+  level.MoveSpeedIndex = stored.MoveSpeedIndex;
+  level.AttackSpeedIndex = stored.AttackSpeedIndex;
+  level.TimeSpawn = stored.TimeSpawn;
+}
+
+// A file that does not read could not have been loaded, so its content would be lost unseen. Level
+// files are sources of the game, kept in their layout and readable by all.
+Problem Store(const std::string& resource, Level level) {
   const Resources& resources = Engine::Get().Resources();
-  if (const std::optional<TextAsset> old = resources.Load(resource)) {
+  const std::optional<TextAsset> old = resources.Load(resource);
+  if (old) {
     Level stored;
     if (Problem problem = old->ReadInto(stored)) return problem;
+    KeepUnshown(stored, level);
   }
   const std::filesystem::path file = resources.Locate(resource + ".txt");
   if (std::error_code error; !is_directory(file.parent_path(), error)) {
     return fmt::format("there is no folder {}", file.parent_path().string());
   }
-  return ReplaceFile(file, WriteJson(level), Durability::OnDisk);
+  return ReplaceFile(file, WriteLevelFile(level, old ? old->text : ""), Durability::OnDisk,
+                     Readers::Everyone);
 }
 
 void CommitChosenShip() {

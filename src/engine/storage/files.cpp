@@ -17,8 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The data folder holds the player's saves and secrets, which are theirs alone whatever the umask
-// would allow. Other files are made the same way, for simplicity.
+// would allow. Other files are made the same way, unless their writer asks for `Readers::Everyone`.
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+constexpr mode_t kReadByAll = kOwnerOnly | S_IRGRP | S_IROTH;
 
 class OpenFile {
  public:
@@ -32,6 +33,8 @@ class OpenFile {
 
   bool IsOpen() const { return handle_ >= 0; }
   bool Sync() { return fsync(handle_) == 0; }
+  // Unlike the mode given to open, this is not narrowed by the umask.
+  bool SetMode(mode_t mode) { return fchmod(handle_, mode) == 0; }
   // Some file systems report a failed write only here.
   bool Close() { return close(std::exchange(handle_, -1)) == 0; }
 
@@ -70,10 +73,11 @@ Problem CannotWrite(const fs::path& file) {
 
 // The draft is ours: whatever goes wrong, it goes.
 Problem WriteAndRename(const fs::path& file, const fs::path& draft, OpenFile& drafted,
-                       std::string_view content, Durability durability) {
-  if (!drafted.IsOpen() || !drafted.Write(content) ||
-      (durability == Durability::OnDisk && !drafted.Sync()) || !drafted.Close() ||
-      rename(draft.c_str(), file.c_str()) != 0) {
+                       std::string_view content, Durability durability,
+                       Readers readers = Readers::Owner) {
+  if (!drafted.IsOpen() || (readers == Readers::Everyone && !drafted.SetMode(kReadByAll)) ||
+      !drafted.Write(content) || (durability == Durability::OnDisk && !drafted.Sync()) ||
+      !drafted.Close() || rename(draft.c_str(), file.c_str()) != 0) {
     const Problem problem = CannotWrite(file);
     unlink(draft.c_str());
     return problem;
@@ -104,7 +108,8 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return opened.IsOpen() ? opened.ReadAll() : std::nullopt;
 }
 
-Problem ReplaceFile(const fs::path& file, std::string_view content, Durability durability) {
+Problem ReplaceFile(const fs::path& file, std::string_view content, Durability durability,
+                    Readers readers) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code reportedByTheWrite;
   fs::create_directories(folder, reportedByTheWrite);
@@ -113,7 +118,9 @@ Problem ReplaceFile(const fs::path& file, std::string_view content, Durability d
     const fs::path draft = DraftBeside(file);
     OpenFile drafted(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (!drafted.IsOpen() && errno == EEXIST && attempt < kDraftAttempts) continue;
-    if (Problem problem = WriteAndRename(file, draft, drafted, content, durability)) return problem;
+    if (Problem problem = WriteAndRename(file, draft, drafted, content, durability, readers)) {
+      return problem;
+    }
     break;
   }
   // The new name is an entry of the folder, which reaches the disk separately.

@@ -1,5 +1,6 @@
 // Whole-file reading and writing. A file is replaced and never rewritten in place, so a crash or a
-// full disk leaves either the old content or the new. Files are made readable by their owner alone.
+// full disk leaves either the old content or the new. Files are made readable by their owner alone,
+// unless the writer says that everyone may read them.
 #pragma once
 
 #include <filesystem>
@@ -16,13 +17,19 @@ enum class Durability {
   OnDisk,  // also survives a power cut; waits for the disk
 };
 
+enum class Readers {
+  Owner,     // the player's saves and secrets, whatever the umask would allow
+  Everyone,  // the project's own sources, such as the files that the editors write
+};
+
 // Nothing if the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // Creates missing folders on the way. The new content is written to a draft beside the file that no
 // other writer uses, in this process or another, and then renamed over it.
 [[nodiscard]] Problem ReplaceFile(const std::filesystem::path& file, std::string_view content,
-                                  Durability durability = Durability::Cached);
+                                  Durability durability = Durability::Cached,
+                                  Readers readers = Readers::Owner);
 
 // A name beside `file` that is this writer's alone: the file's name, the process and a count of the
 // process's drafts, then ".new".

@@ -16,7 +16,8 @@ void ResultMultiUI::Setup(GameState state) {
 
   const GameController& battle = *GameController::Instance;
   numAddCup->text = std::to_string(battle.numAddCup);
-  numAddGold->text = std::to_string(battle.Game.Gold);
+  // Only what was paid: a lost duel pays no gold, as a lost battle alone pays none.
+  numAddGold->text = std::to_string(battle.goldGranted);
   CurrentCup->text = "Current Cup : " + std::to_string(DataController::Instance->Player.NumberCup);
 }
 

@@ -1,4 +1,4 @@
-// The result of a duel: who won, the cups that changed hands and the battle's gold.
+// The result of a duel: who won, the cups that changed hands and the gold that the battle paid.
 #pragma once
 
 #include "battle/game_state.h"

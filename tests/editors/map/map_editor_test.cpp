@@ -15,6 +15,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/resources.h"
+#include "support/file_modes.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
 
@@ -23,6 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 class MapEditorTest : protected CopiedAssets, public GameTest {
  protected:
@@ -106,25 +114,56 @@ TEST_F(MapEditorTest, ALevelIsAuthoredSavedLoadedAndFlown) {
   EXPECT_EQ(DataMap::Instance, preloader);
 }
 
-TEST_F(MapEditorTest, EveryShippedLevelSavesBackToTheSameWaves) {
+TEST_F(MapEditorTest, EveryShippedLevelSavesBackToItsOwnText) {
   for (const auto& [folder, type] : {std::pair("Map", "Campaign"), {"EndLess", "Endless"}}) {
     const std::vector<TextAsset> files = Store().LoadAll(folder);
     ASSERT_FALSE(files.empty());
     for (const TextAsset& file : files) {
       SCOPED_TRACE(file.file);
-      Level shipped;
-      ASSERT_FALSE(file.ReadInto(shipped));
       Editor().str_level = file.name;
       Editor().str_gameType = type;
       Editor().LoadMap();
       driver.Step();
-      fs::remove(file.file);
       Editor().SaveLevel();
-
-      const Level saved = Stored(fmt::format("{}/{}", folder, file.name));
-      EXPECT_EQ(WriteJson(saved.waves), WriteJson(shipped.waves));
-      EXPECT_EQ(WriteJson(saved.Reward), WriteJson(shipped.Reward));
+      EXPECT_EQ(ReadFile(file.file), file.text);
     }
+  }
+}
+
+TEST_F(MapEditorTest, AChangedFieldChangesItsOwnLineAndEveryoneMayReadTheFile) {
+  struct Case {
+    std::string_view field;
+    std::string_view text;
+    std::string_view line;  // The one line that differs afterwards.
+  };
+  const Case cases[] = {
+      {"Boss no.", "4", R"("Boss": 4,)"},
+      {"Enemy 1 Amount", "3",
+       R"({"ID":1,"IdSprite":"1-1","Type":"PathLoop","PathName":"Path22","LoopName":"Loop4",)"
+       R"("MoveSpeedPath":5.5,"Amount":3,"column":-2.04,"row":13,"BulletSpeed":4.42},)"},
+  };
+  const fs::path file = Store().Locate("Map/1.txt");
+  const std::string shipped = ReadFile(file).value();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.field);
+    Put("Map/1.txt", shipped);
+    Fill({{"Level", "1"}});
+    PLAY("tap Load Map\n see Loaded Map/1");
+    Fill({{each.field, each.text}});
+    {
+      const OwnerUmask careful;
+      PLAY("tap Save Map\n see Saved Map/1");
+    }
+    EXPECT_EQ(ModeOf(file), kReadByAll);
+
+    const std::vector<std::string> before = SplitLines(shipped);
+    const std::vector<std::string> after = SplitLines(ReadFile(file).value());
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::string> changed;
+    for (size_t line = 0; line < after.size(); ++line) {
+      if (after[line] != before[line]) changed.push_back(after[line]);
+    }
+    EXPECT_THAT(changed, ElementsAre(each.line));
   }
 }
 

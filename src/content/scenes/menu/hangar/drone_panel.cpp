@@ -90,7 +90,8 @@ void AddStats(UpgradePlaneUI& panel) {
 
   panel.desTxt = AddText(frame, "", place::FillWithin(20), {.size = 22, .bold = false});
   panel.desTxt->object->SetActive(false);
-  panel.coverDes = AddPanel(frame, "Locked", place::Fill());
+  // The description takes the place of the details, and of the cover over them.
+  panel.coverDes = AddPanel(*panel.infoObj, "Locked", place::Fill());
   // A panel is slightly see-through.
   AddImage(*panel.coverDes, "panel", place::Fill());
   panel.txtDesStar = AddLockedText(*panel.coverDes);
