@@ -87,10 +87,9 @@ TEST_F(FieldTest, OnlyTwoSectorsBeginWithALayerInPlace) {
 // A battle draws its worlds at their size: a 540 x 960 window then puts a texel of the middle
 // picture on each pixel, and a screen twice as dense one of the sharpest.
 TEST_F(FieldTest, TheWorldsOfEverySectorAreSharpOnADenseScreen) {
-  const std::string_view worlds[] = {"M1_Layer 4_1", "M1_Layer 4_2", "M2_Layer 2_5",
-                                     "M3_Layer 4_1", "M3_Layer 4_2", "M4_Layer 4_1",
-                                     "M5_Layer 4_1", "M6_Layer 4_1", "M7_Layer 4_1",
-                                     "M8_Layer 4_1"};
+  const std::string_view worlds[] = {"M1_Layer 4_1", "M1_Layer 4_2", "M2_Layer 2_5", "M3_Layer 4_1",
+                                     "M3_Layer 4_2", "M4_Layer 4_1", "M5_Layer 4_1", "M6_Layer 4_1",
+                                     "M7_Layer 4_1", "M8_Layer 4_1"};
   for (const std::string_view name : worlds) {
     const Sprite* world = GetSprite(name);
     ASSERT_NE(world, nullptr) << name;
