@@ -8,6 +8,7 @@
 #include "data/tables/level_data_controller.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "pilot/battles.h"
 #include "support/game_test.h"
 #include "weapons/object_pool.h"
@@ -80,6 +81,21 @@ TEST_F(FieldTest, OnlyTwoSectorsBeginWithALayerInPlace) {
   for (const auto& [boss, placed] : {std::pair{1, 0}, {2, 1}, {5, 0}, {7, 2}}) {
     pilot::EnterBattle(driver, GameType::Boss, boss, GameMode::Easy);
     EXPECT_EQ(ObjectPool::CountSpawned("BgObject"), placed) << boss;
+  }
+}
+
+// A battle draws its worlds at their size: a 540 x 960 window then puts a texel of the middle
+// picture on each pixel, and a screen twice as dense one of the sharpest.
+TEST_F(FieldTest, TheWorldsOfEverySectorAreSharpOnADenseScreen) {
+  const std::string_view worlds[] = {"M1_Layer 4_1", "M1_Layer 4_2", "M2_Layer 2_5", "M3_Layer 4_1",
+                                     "M3_Layer 4_2", "M4_Layer 4_1", "M5_Layer 4_1", "M6_Layer 4_1",
+                                     "M7_Layer 4_1", "M8_Layer 4_1"};
+  for (const std::string_view name : worlds) {
+    const Sprite* world = GetSprite(name);
+    ASSERT_NE(world, nullptr) << name;
+    ASSERT_GE(world->pictures.size(), 2u) << name;
+    EXPECT_EQ(world->pictures[0].pixels, 2.0f * world->size) << name;
+    EXPECT_EQ(world->pictures[1].pixels, world->size) << name;
   }
 }
 

@@ -193,13 +193,13 @@ TEST_F(EconomyTest, TheFirstStartEverRestartsTheOnlineTimeAndEveryLaterOneEnable
   }
 }
 
-TEST_F(EconomyTest, TheShopOpensOnTheGroupAskedForAndItsFirstButtonHasALookOfItsOwn) {
+TEST_F(EconomyTest, TheShopOpensOnTheGroupAskedForAndMarksItsButtonAlone) {
   struct Opening {
     ShopState asked;
     std::array<std::string_view, ShopController::kGroupCount> looks;
   };
-  const Opening cases[] = {{ShopState::Gem, {"tab_lead_selected", "tab", "tab"}},
-                           {ShopState::Gold, {"tab_lead", "tab_selected", "tab"}}};
+  const Opening cases[] = {{ShopState::Gem, {"tab_selected", "tab", "tab"}},
+                           {ShopState::Gold, {"tab", "tab_selected", "tab"}}};
   const ShopController& shop = Find<ShopController>();
   for (const auto& [asked, looks] : cases) {
     SCOPED_TRACE(static_cast<int>(asked));

@@ -107,12 +107,15 @@ class Baker(unittest.TestCase):
         self.write({
             "art/ui/sky.svg": svg(symbol("sky", specks, box + ' data-scattered="true"')),
             "art/ui/icons.svg": icons.replace("<svg", '<svg data-shrinks="true"'),
+            "art/ui/world.svg": svg(symbol("world", '<rect width="24" height="24"/>',
+                                           box + ' data-shrinks="true"')),
         })
         self.bake()
         sprites = json.loads((self.out / "sprites.json").read_text())["sprites"]
         patches = sorted(patch[:4] for patch in sprites["sky"]["pictures"][0]["patches"])
         self.assertEqual(patches, [[3, 3, 4, 4], [39, 0, 6, 5]])
         self.assertEqual([p["pixels"] for p in sprites["icon"]["pictures"]], [[48, 48], [24, 24]])
+        self.assertEqual([p["pixels"] for p in sprites["world"]["pictures"]], [[48, 48], [24, 24]])
         self.assertTrue(sprites["icon"]["solid"])
         self.assertNotIn("solid", sprites["sky"])
 

@@ -118,7 +118,9 @@ class Cutter {
     sprite.tile = symbol.attribute("data-tile").as_bool();
     sprite.scattered = symbol.attribute("data-scattered").as_bool();
     sprite.cells = symbol.attribute("data-cells").as_bool();
-    sprite.shrinks = sheet_.attribute("data-shrinks").as_bool() && !symbol.attribute("data-slice");
+    const bool shrinks =
+        symbol.attribute("data-shrinks").as_bool(sheet_.attribute("data-shrinks").as_bool());
+    sprite.shrinks = shrinks && !symbol.attribute("data-slice");
     if (symbol.attribute("data-slice")) sprite.slice = FourNumbers(symbol, "data-slice");
     const glm::vec4 slice = sprite.slice;
     if (std::min({slice.x, slice.y, slice.z, slice.w}) < 0) {

@@ -56,13 +56,17 @@ float AnywhereAcross() { return UIController::ScreenSize().x * (CosmeticRandom()
 
 }  // namespace
 
+int ScrollingBg::SectorOf(GameType type, int level, int bossNumber, int otherwise) {
+  int sector = otherwise;
+  if (type == GameType::Campaign) sector = (level - 1) / kLevelsPerSector;
+  if (type == GameType::Boss) sector = bossNumber - 1;
+  if (type == GameType::Endless) sector = level;
+  return std::clamp(sector, 0, kSectorCount - 1);
+}
+
 int ScrollingBg::SectorOfBattle(int otherwise) {
   const Global& global = *Global::Instance;
-  int sector = otherwise;
-  if (global.Type == GameType::Campaign) sector = (global.Level() - 1) / kLevelsPerSector;
-  if (global.Type == GameType::Boss) sector = global.BossNumber - 1;
-  if (global.Type == GameType::Endless) sector = global.Level();
-  return std::clamp(sector, 0, kSectorCount - 1);
+  return SectorOf(global.Type, global.Level(), global.BossNumber, otherwise);
 }
 
 void ScrollingBg::Awake() {

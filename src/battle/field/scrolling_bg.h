@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/game_type.h"
 #include "data/tables/tables.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,7 +17,9 @@ inline constexpr int kSectorCount = 8;
 
 class ScrollingBg : public Component {
  public:
-  // The sector of the chosen battle, from 0; `otherwise` for a kind of battle that has none.
+  // The sector of a battle of that kind, from 0; `otherwise` for a kind of battle that has none.
+  static int SectorOf(GameType type, int level, int bossNumber, int otherwise = 0);
+  // That of the chosen battle.
   static int SectorOfBattle(int otherwise = 0);
 
   Ref<TiledRenderer> bg;

@@ -1,24 +1,23 @@
 #include <fmt/format.h>
 
+#include "battle/field/scrolling_bg.h"
 #include "content/scenes/menu/modes.h"
+#include "content/scenes/menu/sectors.h"
 #include "content/widgets/mode_parts.h"
 #include "screens/modes/endless_ui_mode.h"
 
 namespace ember {
 namespace {
 
-struct StageLook {
-  std::string_view name;
-  Color light;
-};
+// Each world is drawn after the sky that its battle flies, and lit in that sector's colour.
+constexpr std::array<std::string_view, EndLessUIMode::kStageCount> kStages = {
+    "Broken Moon", "Tidal World", "Magma Core", "Frozen Shard", "Event Horizon"};
 
-constexpr std::array<StageLook, EndLessUIMode::kStageCount> kStages = {{
-    {"Tidal World", Color::Hex(0x3fa9ff)},
-    {"Dune Rings", Color::Hex(0xffb060)},
-    {"Frozen Shard", Color::Hex(0x8fe6ff)},
-    {"Magma Core", Color::Hex(0xff5a2b)},
-    {"Event Horizon", Color::Hex(0xa56bff)},
-}};
+Color LightOf(int stage) {
+  // Go flies the level after the stage.
+  const int sector = ScrollingBg::SectorOf(GameType::Endless, stage + 1, 0);
+  return kSectors[sector].color;
+}
 
 constexpr float kStageDrop = -20;  // Leaves room for the title.
 constexpr Vec2 kRowSize{508, 120};
@@ -28,7 +27,7 @@ constexpr float kRowStep = kRowSize.y + theme::kGap;
 Image& AddStage(Object& strip, int stage) {
   const float x = -EndLessUIMode::kStripPositions[stage];
   Object& spot = AddRect(strip, "Stage", place::Centre(Vec2(0), {x, kStageDrop}));
-  AddGlow(spot, place::Centre(Vec2(520)), kStages[stage].light.WithAlpha(0.55f));
+  AddGlow(spot, place::Centre(Vec2(520)), LightOf(stage).WithAlpha(0.55f));
   Image& world = AddImage(spot, fmt::format("stage_{}", stage), place::Centre(Vec2(300)));
   AddHover(*world.object, 5, 5);
   AddLockedSheen(world);
@@ -37,7 +36,7 @@ Image& AddStage(Object& strip, int stage) {
 
 Object& AddTitle(Object& window, int stage) {
   Object& title = AddRect(window, "Title");
-  AddText(title, std::string(kStages[stage].name), place::AcrossTop(10, 46),
+  AddText(title, std::string(kStages[stage]), place::AcrossTop(10, 46),
           {.size = 38, .outlined = true});
   AddText(title, fmt::format("Stage {} / {}", stage + 1, kStages.size()), place::AcrossTop(54, 24),
           {.size = 18, .color = theme::kMuted});

@@ -46,10 +46,9 @@ void BuildShop(MenuScene& menu) {
   auto [screen, content] = AddHubPanel<ShopController>(menu, "ShopUI", PanelRoom::UnderTabs);
   menu.hub.ShopUI = screen;
   screen.itemPrebs = AddShopTile;
-  screen.ButtonMidOnClick = GetSprite("tab_lead_selected");
-  screen.ButtonMidUnClick = GetSprite("tab_lead");
-  screen.ButtonOnClick = GetSprite("tab_selected");
-  screen.ButtonUnClick = GetSprite("tab");
+  // The first group's button looks like the others: a strip of tabs reads as one row.
+  screen.ButtonMidOnClick = screen.ButtonOnClick = GetSprite("tab_selected");
+  screen.ButtonMidUnClick = screen.ButtonUnClick = GetSprite("tab");
   screen.unavailable = AddUnavailableNotice(content, "The shop");
 
   const GroupLook groups[] = {{"Gems",
