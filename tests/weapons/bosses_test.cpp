@@ -11,6 +11,7 @@
 #include "battle/layers.h"
 #include "battle/ship/player_aircraft.h"
 #include "battle/unit_controller.h"
+#include "content/templates/boss_parts.h"
 #include "content/templates/weapon_parts.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
@@ -530,6 +531,16 @@ TEST_F(BossTest, TheGrapplerRestsAFixedTimeBetweenSwoops) {
 static_assert(std::is_convertible_v<Boss2::Gun, GunPlace>);
 static_assert(!std::is_convertible_v<int, GunPlace>);
 static_assert(!std::is_convertible_v<std::initializer_list<int>, GunNumbers>);
+
+// And a template puts each gun in the place of that name, which must be one of its own boss's.
+template <class Boss, class Place>
+concept Seats = requires(Boss& boss, Place place, const GunMount& mount) {
+  AddGun(boss, place, mount);
+};
+static_assert(Seats<Boss4, Boss4::Gun>);
+static_assert(!Seats<Boss4, Boss8::Gun>);
+static_assert(!Seats<Boss4, int>);
+static_assert(!Seats<Boss4, GunPlace>);
 
 struct GunAimingTest : EngineTest {
   GunBoss& Gun(std::string name) {
