@@ -39,17 +39,32 @@ struct BossTest : GameTest {
     return boss;
   }
 
-  // With the ship holding its fire, and out of harm's way. In the campaign it is the boss of the
-  // sector's last level, there at once.
-  Ref<BaseBoss> ArmedBoss(int number, std::string_view mode = "easy", bool campaign = false) {
+  // On the frame it appears, with the ship holding its fire and out of harm's way. In the campaign
+  // it is the boss of the sector's last level, there at once; in an endless stage, the stage's one
+  // wave.
+  Ref<BaseBoss> ComingBoss(int number, std::string_view mode, GameType type) {
     constexpr int kLevelsPerSector = 10;
+    if (type == GameType::Endless) {
+      const Wave boss{{{.ID = enemy_id::kFirstBoss + number - 1, .Amount = 1}}};
+      LevelDataController::Instance->endLessModeData[0] =
+          std::make_shared<Level>(Level{.waves = {boss}});
+    }
     EXPECT_FALSE(pilot::Play(
-        driver, campaign ? fmt::format("battle campaign {} {}", number * kLevelsPerSector, mode)
-                         : fmt::format("battle boss {} {}", number, mode)));
-    if (campaign) UnitController::Instance->lsAllEnemy.clear();
+        driver, type == GameType::Campaign
+                    ? fmt::format("battle campaign {} {}", number * kLevelsPerSector, mode)
+                    : fmt::format("battle {} {} {}", type == GameType::Boss ? "boss" : "endless",
+                                  type == GameType::Boss ? number : 1, mode)));
+    if (type == GameType::Campaign) UnitController::Instance->lsAllEnemy.clear();
     const Ref<BaseBoss> boss = AwaitBoss();
     Ship().StopFire();
     Ship().object->layer = Layer::Default;
+    return boss;
+  }
+
+  // Armed, in its first phase.
+  Ref<BaseBoss> ArmedBoss(int number, std::string_view mode = "easy", bool campaign = false) {
+    const Ref<BaseBoss> boss =
+        ComingBoss(number, mode, campaign ? GameType::Campaign : GameType::Boss);
     driver.Wait(6.5f);
     return boss;
   }
@@ -341,6 +356,76 @@ TEST_F(BossTest, EveryGunToShootAtHangsInTheFieldBelowTheBossBar) {
     EXPECT_GT(targets, 0);
   }
 }
+
+// The hit points that a fight starts with are set once, when the boss arms itself: the boss
+// table's, times the factor of the mode and the difficulty. Until then it holds a stand-in.
+struct Fight {
+  GameType type;
+  std::string_view mode;
+};
+
+constexpr Fight kFights[] = {
+    {GameType::Boss, "easy"},     {GameType::Boss, "hard"},     {GameType::Boss, "hell"},
+    {GameType::Campaign, "easy"}, {GameType::Campaign, "hard"}, {GameType::Campaign, "hell"},
+    {GameType::Endless, "hell"},
+};
+
+void PrintTo(const Fight& fight, std::ostream* out) {
+  const bool boss = fight.type == GameType::Boss;
+  *out << (boss                               ? "boss mode "
+           : fight.type == GameType::Campaign ? "campaign "
+                                              : "endless ")
+       << fight.mode;
+}
+
+struct StartingFigureTest : BossTest, testing::WithParamInterface<std::tuple<int, Fight>> {
+  struct Factors {
+    float hitPoints = 1;
+    float attack = 1;
+  };
+
+  static Factors FactorsOf(int number, GameType type) {
+    const LevelDataController& tables = *LevelDataController::Instance;
+    const auto mode = static_cast<size_t>(Global::Instance->Mode);
+    if (type == GameType::Boss) {
+      const BossModeConfig& row = tables.lsBossConfig[number - 1].lsBossConfig[mode];
+      return {row.HpIndex, row.AttackIndex};
+    }
+    if (type == GameType::Campaign) return {tables.modeLevel.x[mode], tables.modeLevel.y[mode]};
+    return {};
+  }
+};
+
+TEST_P(StartingFigureTest, TheTablesHitPointsAreSetOnceWhenTheBossArms) {
+  constexpr float kStandIn = 1;
+  const auto& [number, fight] = GetParam();
+  const Ref<BaseBoss> boss = ComingBoss(number, fight.mode, fight.type);
+  ASSERT_TRUE(boss);
+  std::vector<float> figures{boss->Data.HP};
+  float atArming = 0;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    driver.Step();
+    if (boss->Data.HP == figures.back()) continue;
+    figures.push_back(boss->Data.HP);
+    atArming = boss->Data.CurrentHP;
+  }
+
+  const Factors factors = FactorsOf(number, fight.type);
+  const BaseBossConfig& table = LevelDataController::Instance->ListBossConfig[number - 1];
+  const float figure = factors.hitPoints * static_cast<float>(table.MainBoss.hp);
+  EXPECT_THAT(figures, testing::ElementsAre(kStandIn, testing::FloatEq(figure)));
+  EXPECT_FLOAT_EQ(atArming, figure);
+  for (size_t i = 0; i < boss->listGun.size(); ++i) {
+    SCOPED_TRACE(fmt::format("gun {}", i));
+    const GunBoss* gun = boss->listGun[i];
+    ASSERT_TRUE(gun);
+    EXPECT_FLOAT_EQ(gun->Data.HP, factors.hitPoints * static_cast<float>(table.BossGun[i].hp));
+    EXPECT_FLOAT_EQ(gun->Data.Dame, factors.attack * static_cast<float>(table.BossGun[i].dame));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, StartingFigureTest,
+                         testing::Combine(testing::Range(1, 9), testing::ValuesIn(kFights)));
 
 TEST_F(BossTest, TheDifficultyScalesTheBodyAndTheGuns) {
   const Ref<BaseBoss> boss = ArmedBoss(1, "hell");

@@ -148,7 +148,7 @@ void BaseEnemy::OnDiveEnded() {
 void BaseEnemy::BossRun() {
   const GameType type = Global::Instance->Type;
   if (type == GameType::Boss) SetPosition(kBossModeEntrance);
-  ScaleForBossMode();
+  // Its hit points and damage it takes from the boss tables once, when it arms itself.
   if (type == GameType::Campaign) TakeLevelsBossPlace();
   if (!PreparePattern()) return;
   PrepareLoop(/*shifted=*/true);
@@ -161,6 +161,7 @@ void BaseEnemy::OnBossEntered() {
   Loop();
 }
 
+// A wave unit that plays a boss has no table of its own, and is made harder as a boss would be.
 void BaseEnemy::ScaleForBossMode() {
   const Global& global = *Global::Instance;
   if (global.Type == GameType::Boss) {
