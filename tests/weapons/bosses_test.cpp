@@ -24,6 +24,7 @@
 #include "weapons/beams/laser_beam.h"
 #include "weapons/bosses/hp_bar.h"
 #include "weapons/shots/shot_kinds.h"
+#include "weapons/targets.h"
 
 namespace ember {
 namespace {
@@ -610,6 +611,28 @@ TEST_F(BossTest, TheGrapplerRestsAFixedTimeBetweenSwoops) {
   int resting = 0;
   for (; resting < 60 && atSquad(); ++resting) driver.Step();
   EXPECT_EQ(resting, 6);
+}
+
+// Lightning and homing weapons pick their targets from the live enemies: the bodies, and of the
+// guns only the Warden's cannons. From right under any other gun, they go for the body.
+TEST_F(BossTest, OnlyTheWardensCannonsDrawLightningAndMissilesFromItsBody) {
+  for (int number = 1; number <= 8; ++number) {
+    SCOPED_TRACE(number);
+    const Ref<BaseBoss> boss = ArmedBoss(number);
+    std::vector<const BaseEnemy*> listed{boss.Get()};
+    if (number == 1) {
+      for (const GunPlace cannon : Boss1::kCannons) listed.push_back(boss->listGun[cannon]);
+    }
+    std::vector<const BaseEnemy*> live;
+    for (const BaseEnemy* enemy : UnitController::Instance->lsObjInSquad) live.push_back(enemy);
+    EXPECT_THAT(live, testing::UnorderedElementsAreArray(listed));
+
+    const GunBoss* first = number == 5 ? static_cast<Boss5&>(*boss).hands[0] : boss->listGun[0];
+    ASSERT_TRUE(first && first->IsActive);
+    Ship().SetPosition(first->Position() - Vec2(0, 1));
+    const BaseEnemy* target = number == 1 ? static_cast<const BaseEnemy*>(first) : boss.Get();
+    EXPECT_EQ(EnemyNearestToPlayer(), target);
+  }
 }
 
 // A gun is called by the name that its boss gives it, never by a bare number.

@@ -75,7 +75,8 @@ class BaseBoss : public BaseEnemy {
     kShoots = 1,
     kTakesHits = 2,
     kShowsBar = 4,
-    // Goes on the live enemy list, where homing weapons look for their targets.
+    // Goes on the live enemy list, where lightning and homing weapons look for their targets. Only
+    // the Warden's cannons do; any other gun is hit only by what flies into it.
     kTargeted = 8,
     kFights = kShoots | kTakesHits | kShowsBar,
   };

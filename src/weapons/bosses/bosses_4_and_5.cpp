@@ -47,7 +47,7 @@ void Boss4::Start() { Invoke(&Boss4::OnStart, kArmingDelay); }
 
 void Boss4::OnStart() {
   BaseBoss::OnStart();
-  Arm(kComb, kFights | kTargeted);
+  Arm(kComb, kFights);
 }
 
 void Boss4::Update() {
@@ -103,7 +103,7 @@ Routine Boss5::Enter() {
   OnStart();
   for (size_t i = 0; i < hands.size(); ++i) {
     TakeRow(*hands[i], Table().BossGun.at(kFirstHandRow + i));
-    Arm(hands[i], kTakesHits | kShowsBar | kTargeted);
+    Arm(hands[i], kTakesHits | kShowsBar);
   }
   action_ = StartRoutine(StartBossAction());
 }
