@@ -23,6 +23,7 @@
 #include "support/game_test.h"
 #include "weapons/beams/laser_beam.h"
 #include "weapons/bosses/hp_bar.h"
+#include "weapons/object_pool.h"
 #include "weapons/shots/shot_kinds.h"
 #include "weapons/targets.h"
 
@@ -633,6 +634,47 @@ TEST_F(BossTest, OnlyTheWardensCannonsDrawLightningAndMissilesFromItsBody) {
     const BaseEnemy* target = number == 1 ? static_cast<const BaseEnemy*>(first) : boss.Get();
     EXPECT_EQ(EnemyNearestToPlayer(), target);
   }
+}
+
+// Counts the young as they come out, each life of a pooled one once.
+class Brood {
+ public:
+  explicit Brood(pilot::Driver& driver) : driver_(driver) {}
+
+  bool WatchUntil(size_t count, float seconds) {
+    for (int frame = 0; frame < seconds * 60 && lives_.size() < count; ++frame) Step();
+    return lives_.size() >= count;
+  }
+  void Watch(float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) Step();
+  }
+  size_t Count() const { return lives_.size(); }
+
+ private:
+  void Step() {
+    driver_.Step();
+    for (const Object* young : ObjectPool::GetSpawned("MiniBoss04")) {
+      const auto seen = [young](const Owner& life) { return life.Is(*young); };
+      if (std::ranges::none_of(lives_, seen)) lives_.emplace_back(*young);
+    }
+  }
+
+  pilot::Driver& driver_;
+  std::vector<Owner> lives_;
+};
+
+// Only the start of a wave asks whether she still fights.
+TEST_F(BossTest, AWaveOfTheHiveMothersYoungComesOutWholeAfterHerDeath) {
+  const Ref<BaseBoss> hive = ArmedBoss(4);
+  for (const GunPlace pod : Boss4::kComb) hive->listGun[pod]->OnHit(kOverkill, false);
+  Brood young(driver);
+  // She comes down and opens in 4 s, then sends one each second.
+  ASSERT_TRUE(young.WatchUntil(2, 7));
+  ASSERT_TRUE(hive->IsActive);
+  hive->OnHit(kOverkill, false);
+  ASSERT_TRUE(hive->IsDying());
+  young.Watch(12);
+  EXPECT_EQ(young.Count(), 5) << "the rest of the wave, and no other";
 }
 
 // A gun is called by the name that its boss gives it, never by a bare number.

@@ -105,7 +105,6 @@ class Boss4 : public BaseBoss {
   void CheckChangePhase();
   Routine CoStartChangePhase();
   Routine CoStartMiniBoss();
-  void ReleaseMiniBoss();
 };
 
 // The Grappler. It takes turns at firing from its place and hunting the ship. Once both hands are
