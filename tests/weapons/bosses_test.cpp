@@ -677,6 +677,32 @@ TEST_F(BossTest, AWaveOfTheHiveMothersYoungComesOutWholeAfterHerDeath) {
   EXPECT_EQ(young.Count(), 5) << "the rest of the wave, and no other";
 }
 
+// Shorn of its hands in the middle of a swoop, it flies home, arms itself afresh and stays there;
+// it has no animation of its own for the change.
+TEST_F(BossTest, TheGrapplerShornOfItsHandsMidSwoopFliesHomeForGood) {
+  const Ref<BaseBoss> boss = ArmedBoss(5);
+  const Vec2 home = boss->Position();
+  const auto farFrom = [&](Vec2 place) { return glm::distance(boss->Position(), place) > 1; };
+  // Away from home and from its place in the squad, it is on a swoop.
+  ASSERT_TRUE(driver.WaitFor([&] { return farFrom(home) && farFrom(boss->SquadPos); }, 10));
+  const std::string idle(boss->bossAnim->animator1->CurrentName());
+  for (GunBoss* hand : static_cast<Boss5&>(*boss).hands) hand->OnHit(kOverkill, false);
+  driver.Step();
+  ASSERT_TRUE(boss->isPhase);
+  EXPECT_EQ(boss->bossAnim->animator1->CurrentName(), idle);
+
+  boss->OnHit(10, false);
+  // At its speed it is home from anywhere on the field within 5 s.
+  driver.Wait(5);
+  EXPECT_LT(glm::distance(boss->Position(), home), 0.01f);
+  EXPECT_FLOAT_EQ(boss->Data.CurrentHP, boss->Data.HP) << "armed afresh";
+  for (int second = 0; second < 6; ++second) {
+    driver.Wait(1);
+    EXPECT_LT(glm::distance(boss->Position(), home), 0.01f) << "it swoops no more";
+  }
+  EXPECT_EQ(boss->bossAnim->animator1->CurrentName(), idle);
+}
+
 // A gun is called by the name that its boss gives it, never by a bare number.
 static_assert(std::is_convertible_v<Boss2::Gun, GunPlace>);
 static_assert(!std::is_convertible_v<int, GunPlace>);

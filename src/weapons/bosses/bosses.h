@@ -146,7 +146,7 @@ class Boss5 : public BaseBoss {
   bool isHunter = false;
   bool isStartRotation = false;
   RoutineHandle action_;
-  RoutineHandle hunt_;  // Stopping it is the one way to call a hunt off.
+  RoutineHandle hunt_;  // Stopping it, and the swoop under way, is how a hunt is called off.
   Tween lunge_;
 };
 

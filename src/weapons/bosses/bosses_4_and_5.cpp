@@ -203,14 +203,14 @@ void Boss5::CheckChangePhase() {
 }
 
 // Only if the hands fell during a hunt does it fly home, and arm itself afresh when it is there.
+// The hunt is over either way: a swoop under way would fight the flight home, and swoop on for
+// good.
 Routine Boss5::CoStartChangePhase() {
   IsActive = isPhase = isStartRotation = true;
+  hunt_.Stop();
+  lunge_.Kill();
   CurveMoveToPos(temp, &Boss5::OnStart);
-  // A hunt that rests between lunges is over; one in the middle of a lunge swoops on for good.
-  if (!lunge_.Active()) hunt_.Stop();
   heathObj->SetActive(true);
-  bossAnim->PlayAnimBoss("chuyen", false, true, 0,
-                         [this] { bossAnim->PlayAnimBoss("idle2", true); });
   Disarm({kCutter});
   if (listGun[kCutter]) listGun[kCutter]->Laser();
   co_await Seconds(kChangingTime);
