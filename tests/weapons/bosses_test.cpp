@@ -614,24 +614,43 @@ TEST_F(BossTest, TheGrapplerRestsAFixedTimeBetweenSwoops) {
   EXPECT_EQ(resting, 6);
 }
 
-// Lightning and homing weapons pick their targets from the live enemies: the bodies, and of the
-// guns only the Warden's cannons. From right under any other gun, they go for the body.
-TEST_F(BossTest, OnlyTheWardensCannonsDrawLightningAndMissilesFromItsBody) {
-  for (int number = 1; number <= 8; ++number) {
-    SCOPED_TRACE(number);
-    const Ref<BaseBoss> boss = ArmedBoss(number);
-    std::vector<const BaseEnemy*> listed{boss.Get()};
-    if (number == 1) {
-      for (const GunPlace cannon : Boss1::kCannons) listed.push_back(boss->listGun[cannon]);
+// Lightning and homing weapons pick their targets from the live enemies: the bodies, the Warden's
+// cannons, and the guns that must fall before a body out of reach can be hurt. From right under
+// the first gun that takes hits, they go for that gun where it is listed, and for the body
+// elsewhere.
+TEST_F(BossTest, LightningAndMissilesGoForTheGunsThatMustFall) {
+  struct Listed {
+    int number;
+    std::vector<GunPlace> guns;
+    bool hands = false;
+  };
+  const Listed bosses[] = {
+      {1, {Boss1::kLeftCannon, Boss1::kRightCannon}},
+      {2, {}},
+      {3, {}},
+      {4, {Boss4::kLeftPod, Boss4::kRightPod, Boss4::kMiddlePod}},
+      {5, {}, true},
+      {6, {}},
+      {7, {}},
+      {8,
+       {Boss8::kLeftCrescent, Boss8::kRightCrescent, Boss8::kLeftObelisk, Boss8::kRightObelisk}}};
+  for (const Listed& boss : bosses) {
+    SCOPED_TRACE(boss.number);
+    const Ref<BaseBoss> body = ArmedBoss(boss.number);
+    std::vector<const BaseEnemy*> listed{body.Get()};
+    for (const GunPlace gun : boss.guns) listed.push_back(body->listGun[gun]);
+    if (boss.hands) {
+      for (const GunBoss* hand : static_cast<Boss5&>(*body).hands) listed.push_back(hand);
     }
     std::vector<const BaseEnemy*> live;
     for (const BaseEnemy* enemy : UnitController::Instance->lsObjInSquad) live.push_back(enemy);
     EXPECT_THAT(live, testing::UnorderedElementsAreArray(listed));
 
-    const GunBoss* first = number == 5 ? static_cast<Boss5&>(*boss).hands[0] : boss->listGun[0];
+    const GunBoss* first = boss.hands ? static_cast<Boss5&>(*body).hands[0] : body->listGun[0];
     ASSERT_TRUE(first && first->IsActive);
     Ship().SetPosition(first->Position() - Vec2(0, 1));
-    const BaseEnemy* target = number == 1 ? static_cast<const BaseEnemy*>(first) : boss.Get();
+    const bool drawsFire = listed.size() > 1;
+    const BaseEnemy* target = drawsFire ? static_cast<const BaseEnemy*>(first) : body.Get();
     EXPECT_EQ(EnemyNearestToPlayer(), target);
   }
 }

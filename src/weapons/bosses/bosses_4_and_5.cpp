@@ -64,7 +64,7 @@ void Boss4::Start() { Invoke(&Boss4::OnStart, kArmingDelay); }
 
 void Boss4::OnStart() {
   BaseBoss::OnStart();
-  Arm(kComb, kFights);
+  Arm(kComb, kFights | kTargeted);
 }
 
 void Boss4::Update() {
@@ -110,7 +110,7 @@ Routine Boss5::Enter() {
   OnStart();
   for (size_t i = 0; i < hands.size(); ++i) {
     TakeRow(*hands[i], Table().BossGun.at(kFirstHandRow + i));
-    Arm(hands[i], kTakesHits | kShowsBar);
+    Arm(hands[i], kTakesHits | kShowsBar | kTargeted);
   }
   action_ = StartRoutine(StartBossAction());
 }

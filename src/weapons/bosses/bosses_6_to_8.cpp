@@ -134,7 +134,7 @@ void Boss8::Start() {
 void Boss8::OnStart() {
   BaseBoss::OnStart();
   for (LaserBeam* beam : laser) beam->dame = static_cast<float>(Table().MainBoss.dame);
-  Arm(kGuards, kFights);
+  Arm(kGuards, kFights | kTargeted);
 }
 
 void Boss8::Update() {
