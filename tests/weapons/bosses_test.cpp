@@ -11,6 +11,7 @@
 #include "battle/layers.h"
 #include "battle/ship/player_aircraft.h"
 #include "battle/unit_controller.h"
+#include "content/templates/boss_parts.h"
 #include "content/templates/weapon_parts.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
@@ -22,7 +23,9 @@
 #include "support/game_test.h"
 #include "weapons/beams/laser_beam.h"
 #include "weapons/bosses/hp_bar.h"
+#include "weapons/object_pool.h"
 #include "weapons/shots/shot_kinds.h"
+#include "weapons/targets.h"
 
 namespace ember {
 namespace {
@@ -38,17 +41,32 @@ struct BossTest : GameTest {
     return boss;
   }
 
-  // With the ship holding its fire, and out of harm's way. In the campaign it is the boss of the
-  // sector's last level, there at once.
-  Ref<BaseBoss> ArmedBoss(int number, std::string_view mode = "easy", bool campaign = false) {
+  // On the frame it appears, with the ship holding its fire and out of harm's way. In the campaign
+  // it is the boss of the sector's last level, there at once; in an endless stage, the stage's one
+  // wave.
+  Ref<BaseBoss> ComingBoss(int number, std::string_view mode, GameType type) {
     constexpr int kLevelsPerSector = 10;
+    if (type == GameType::Endless) {
+      const Wave boss{{{.ID = enemy_id::kFirstBoss + number - 1, .Amount = 1}}};
+      LevelDataController::Instance->endLessModeData[0] =
+          std::make_shared<Level>(Level{.waves = {boss}});
+    }
     EXPECT_FALSE(pilot::Play(
-        driver, campaign ? fmt::format("battle campaign {} {}", number * kLevelsPerSector, mode)
-                         : fmt::format("battle boss {} {}", number, mode)));
-    if (campaign) UnitController::Instance->lsAllEnemy.clear();
+        driver, type == GameType::Campaign
+                    ? fmt::format("battle campaign {} {}", number * kLevelsPerSector, mode)
+                    : fmt::format("battle {} {} {}", type == GameType::Boss ? "boss" : "endless",
+                                  type == GameType::Boss ? number : 1, mode)));
+    if (type == GameType::Campaign) UnitController::Instance->lsAllEnemy.clear();
     const Ref<BaseBoss> boss = AwaitBoss();
     Ship().StopFire();
     Ship().object->layer = Layer::Default;
+    return boss;
+  }
+
+  // Armed, in its first phase.
+  Ref<BaseBoss> ArmedBoss(int number, std::string_view mode = "easy", bool campaign = false) {
+    const Ref<BaseBoss> boss =
+        ComingBoss(number, mode, campaign ? GameType::Campaign : GameType::Boss);
     driver.Wait(6.5f);
     return boss;
   }
@@ -341,6 +359,76 @@ TEST_F(BossTest, EveryGunToShootAtHangsInTheFieldBelowTheBossBar) {
   }
 }
 
+// The hit points that a fight starts with are set once, when the boss arms itself: the boss
+// table's, times the factor of the mode and the difficulty. Until then it holds a stand-in.
+struct Fight {
+  GameType type;
+  std::string_view mode;
+};
+
+constexpr Fight kFights[] = {
+    {GameType::Boss, "easy"},     {GameType::Boss, "hard"},     {GameType::Boss, "hell"},
+    {GameType::Campaign, "easy"}, {GameType::Campaign, "hard"}, {GameType::Campaign, "hell"},
+    {GameType::Endless, "hell"},
+};
+
+void PrintTo(const Fight& fight, std::ostream* out) {
+  const bool boss = fight.type == GameType::Boss;
+  *out << (boss                               ? "boss mode "
+           : fight.type == GameType::Campaign ? "campaign "
+                                              : "endless ")
+       << fight.mode;
+}
+
+struct StartingFigureTest : BossTest, testing::WithParamInterface<std::tuple<int, Fight>> {
+  struct Factors {
+    float hitPoints = 1;
+    float attack = 1;
+  };
+
+  static Factors FactorsOf(int number, GameType type) {
+    const LevelDataController& tables = *LevelDataController::Instance;
+    const auto mode = static_cast<size_t>(Global::Instance->Mode);
+    if (type == GameType::Boss) {
+      const BossModeConfig& row = tables.lsBossConfig[number - 1].lsBossConfig[mode];
+      return {row.HpIndex, row.AttackIndex};
+    }
+    if (type == GameType::Campaign) return {tables.modeLevel.x[mode], tables.modeLevel.y[mode]};
+    return {};
+  }
+};
+
+TEST_P(StartingFigureTest, TheTablesHitPointsAreSetOnceWhenTheBossArms) {
+  constexpr float kStandIn = 1;
+  const auto& [number, fight] = GetParam();
+  const Ref<BaseBoss> boss = ComingBoss(number, fight.mode, fight.type);
+  ASSERT_TRUE(boss);
+  std::vector<float> figures{boss->Data.HP};
+  float atArming = 0;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    driver.Step();
+    if (boss->Data.HP == figures.back()) continue;
+    figures.push_back(boss->Data.HP);
+    atArming = boss->Data.CurrentHP;
+  }
+
+  const Factors factors = FactorsOf(number, fight.type);
+  const BaseBossConfig& table = LevelDataController::Instance->ListBossConfig[number - 1];
+  const float figure = factors.hitPoints * static_cast<float>(table.MainBoss.hp);
+  EXPECT_THAT(figures, testing::ElementsAre(kStandIn, testing::FloatEq(figure)));
+  EXPECT_FLOAT_EQ(atArming, figure);
+  for (size_t i = 0; i < boss->listGun.size(); ++i) {
+    SCOPED_TRACE(fmt::format("gun {}", i));
+    const GunBoss* gun = boss->listGun[i];
+    ASSERT_TRUE(gun);
+    EXPECT_FLOAT_EQ(gun->Data.HP, factors.hitPoints * static_cast<float>(table.BossGun[i].hp));
+    EXPECT_FLOAT_EQ(gun->Data.Dame, factors.attack * static_cast<float>(table.BossGun[i].dame));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, StartingFigureTest,
+                         testing::Combine(testing::Range(1, 9), testing::ValuesIn(kFights)));
+
 TEST_F(BossTest, TheDifficultyScalesTheBodyAndTheGuns) {
   const Ref<BaseBoss> boss = ArmedBoss(1, "hell");
   const BaseBossConfig& table = LevelDataController::Instance->ListBossConfig[0];
@@ -526,10 +614,128 @@ TEST_F(BossTest, TheGrapplerRestsAFixedTimeBetweenSwoops) {
   EXPECT_EQ(resting, 6);
 }
 
+// Lightning and homing weapons pick their targets from the live enemies: the bodies, the Warden's
+// cannons, and the guns that must fall before a body out of reach can be hurt. From right under
+// the first gun that takes hits, they go for that gun where it is listed, and for the body
+// elsewhere.
+TEST_F(BossTest, LightningAndMissilesGoForTheGunsThatMustFall) {
+  struct Listed {
+    int number;
+    std::vector<GunPlace> guns;
+    bool hands = false;
+  };
+  const Listed bosses[] = {
+      {1, {Boss1::kLeftCannon, Boss1::kRightCannon}},
+      {2, {}},
+      {3, {}},
+      {4, {Boss4::kLeftPod, Boss4::kRightPod, Boss4::kMiddlePod}},
+      {5, {}, true},
+      {6, {}},
+      {7, {}},
+      {8,
+       {Boss8::kLeftCrescent, Boss8::kRightCrescent, Boss8::kLeftObelisk, Boss8::kRightObelisk}}};
+  for (const Listed& boss : bosses) {
+    SCOPED_TRACE(boss.number);
+    const Ref<BaseBoss> body = ArmedBoss(boss.number);
+    std::vector<const BaseEnemy*> listed{body.Get()};
+    for (const GunPlace gun : boss.guns) listed.push_back(body->listGun[gun]);
+    if (boss.hands) {
+      for (const GunBoss* hand : static_cast<Boss5&>(*body).hands) listed.push_back(hand);
+    }
+    std::vector<const BaseEnemy*> live;
+    for (const BaseEnemy* enemy : UnitController::Instance->lsObjInSquad) live.push_back(enemy);
+    EXPECT_THAT(live, testing::UnorderedElementsAreArray(listed));
+
+    const GunBoss* first = boss.hands ? static_cast<Boss5&>(*body).hands[0] : body->listGun[0];
+    ASSERT_TRUE(first && first->IsActive);
+    Ship().SetPosition(first->Position() - Vec2(0, 1));
+    const bool drawsFire = listed.size() > 1;
+    const BaseEnemy* target = drawsFire ? static_cast<const BaseEnemy*>(first) : body.Get();
+    EXPECT_EQ(EnemyNearestToPlayer(), target);
+  }
+}
+
+// Counts the young as they come out, each life of a pooled one once.
+class Brood {
+ public:
+  explicit Brood(pilot::Driver& driver) : driver_(driver) {}
+
+  bool WatchUntil(size_t count, float seconds) {
+    for (int frame = 0; frame < seconds * 60 && lives_.size() < count; ++frame) Step();
+    return lives_.size() >= count;
+  }
+  void Watch(float seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) Step();
+  }
+  size_t Count() const { return lives_.size(); }
+
+ private:
+  void Step() {
+    driver_.Step();
+    for (const Object* young : ObjectPool::GetSpawned("MiniBoss04")) {
+      const auto seen = [young](const Owner& life) { return life.Is(*young); };
+      if (std::ranges::none_of(lives_, seen)) lives_.emplace_back(*young);
+    }
+  }
+
+  pilot::Driver& driver_;
+  std::vector<Owner> lives_;
+};
+
+// Only the start of a wave asks whether she still fights.
+TEST_F(BossTest, AWaveOfTheHiveMothersYoungComesOutWholeAfterHerDeath) {
+  const Ref<BaseBoss> hive = ArmedBoss(4);
+  for (const GunPlace pod : Boss4::kComb) hive->listGun[pod]->OnHit(kOverkill, false);
+  Brood young(driver);
+  // She comes down and opens in 4 s, then sends one each second.
+  ASSERT_TRUE(young.WatchUntil(2, 7));
+  ASSERT_TRUE(hive->IsActive);
+  hive->OnHit(kOverkill, false);
+  ASSERT_TRUE(hive->IsDying());
+  young.Watch(12);
+  EXPECT_EQ(young.Count(), 5) << "the rest of the wave, and no other";
+}
+
+// Shorn of its hands in the middle of a swoop, it flies home, arms itself afresh and stays there;
+// it has no animation of its own for the change.
+TEST_F(BossTest, TheGrapplerShornOfItsHandsMidSwoopFliesHomeForGood) {
+  const Ref<BaseBoss> boss = ArmedBoss(5);
+  const Vec2 home = boss->Position();
+  const auto farFrom = [&](Vec2 place) { return glm::distance(boss->Position(), place) > 1; };
+  // Away from home and from its place in the squad, it is on a swoop.
+  ASSERT_TRUE(driver.WaitFor([&] { return farFrom(home) && farFrom(boss->SquadPos); }, 10));
+  const std::string idle(boss->bossAnim->animator1->CurrentName());
+  for (GunBoss* hand : static_cast<Boss5&>(*boss).hands) hand->OnHit(kOverkill, false);
+  driver.Step();
+  ASSERT_TRUE(boss->isPhase);
+  EXPECT_EQ(boss->bossAnim->animator1->CurrentName(), idle);
+
+  boss->OnHit(10, false);
+  // At its speed it is home from anywhere on the field within 5 s.
+  driver.Wait(5);
+  EXPECT_LT(glm::distance(boss->Position(), home), 0.01f);
+  EXPECT_FLOAT_EQ(boss->Data.CurrentHP, boss->Data.HP) << "armed afresh";
+  for (int second = 0; second < 6; ++second) {
+    driver.Wait(1);
+    EXPECT_LT(glm::distance(boss->Position(), home), 0.01f) << "it swoops no more";
+  }
+  EXPECT_EQ(boss->bossAnim->animator1->CurrentName(), idle);
+}
+
 // A gun is called by the name that its boss gives it, never by a bare number.
 static_assert(std::is_convertible_v<Boss2::Gun, GunPlace>);
 static_assert(!std::is_convertible_v<int, GunPlace>);
 static_assert(!std::is_convertible_v<std::initializer_list<int>, GunNumbers>);
+
+// And a template puts each gun in the place of that name, which must be one of its own boss's.
+template <class Boss, class Place>
+concept Seats = requires(Boss& boss, Place place, const GunMount& mount) {
+  AddGun(boss, place, mount);
+};
+static_assert(Seats<Boss4, Boss4::Gun>);
+static_assert(!Seats<Boss4, Boss8::Gun>);
+static_assert(!Seats<Boss4, int>);
+static_assert(!Seats<Boss4, GunPlace>);
 
 struct GunAimingTest : EngineTest {
   GunBoss& Gun(std::string name) {

@@ -148,7 +148,7 @@ void BaseEnemy::OnDiveEnded() {
 void BaseEnemy::BossRun() {
   const GameType type = Global::Instance->Type;
   if (type == GameType::Boss) SetPosition(kBossModeEntrance);
-  ScaleForBossMode();
+  // It takes its hit points and damage from the boss tables when it arms itself, and only then.
   if (type == GameType::Campaign) TakeLevelsBossPlace();
   if (!PreparePattern()) return;
   PrepareLoop(/*shifted=*/true);
@@ -161,6 +161,7 @@ void BaseEnemy::OnBossEntered() {
   Loop();
 }
 
+// A wave unit that stands in for a boss has no row in the boss tables: boss mode scales its own.
 void BaseEnemy::ScaleForBossMode() {
   const Global& global = *Global::Instance;
   if (global.Type == GameType::Boss) {

@@ -8,6 +8,7 @@
 #include "content/widgets/kit.h"
 #include "data/state/global.h"
 #include "data/tables/boss_names.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "weapons/bosses/hp_bar.h"
 
@@ -78,13 +79,22 @@ GunBoss& AddPart(BaseBoss& boss, Vec2 position, float hitRadius, float bar) {
   return part;
 }
 
-GunBoss& AddGun(BaseBoss& boss, const GunMount& mount) {
+GunBoss& BuildGun(BaseBoss& boss, const GunMount& mount) {
   GunBoss& gun = AddPart(boss, mount.position, kGunHitRadius, mount.bar);
   gun.avatar = gun.object->AddChild("Picture").Add<SpriteRenderer>(mount.sprite, orders::kEnemy);
   AddHitFlash(gun, *gun.avatar);
   gun.weapon = AddShotCtrl(*gun.object, {0, -mount.barrel}, Side::Enemy);
   gun.object->SetActive(!mount.hidden);
-  boss.listGun.emplace_back(gun);
+  return gun;
+}
+
+GunBoss& Seat(BaseBoss& boss, GunPlace place, GunBoss& gun) {
+  if (boss.listGun.size() <= place) boss.listGun.resize(place + 1);
+  if (boss.listGun[place]) {
+    LogFailure("{} has two guns in place {}", boss.object->name, static_cast<size_t>(place));
+  } else {
+    boss.listGun[place] = gun;
+  }
   return gun;
 }
 

@@ -33,8 +33,18 @@ struct GunMount {
   GunMount Mirrored() const { return {sprite, position * Vec2(-1, 1), barrel, hidden, bar}; }
 };
 
-// Appends a gun, with an empty shot list, to the boss's `listGun`.
-GunBoss& AddGun(BaseBoss& boss, const GunMount& mount);
+// A gun with an empty shot list, on the boss but in none of its places yet.
+GunBoss& BuildGun(BaseBoss& boss, const GunMount& mount);
+// Puts the gun in that place of `listGun`; a place that is taken keeps its first gun.
+GunBoss& Seat(BaseBoss& boss, GunPlace place, GunBoss& gun);
+
+// Builds a gun and puts it in its place, which is one of the boss's own names for its guns: another
+// boss's name, or a bare number, does not compile, so the tables' rows and the boss's steps name
+// the same gun.
+template <class Boss>
+GunBoss& AddGun(Boss& boss, typename Boss::Gun place, const GunMount& mount) {
+  return Seat(boss, place, BuildGun(boss, mount));
+}
 // A part that can be shot off, but is none of the numbered guns and has no picture yet.
 GunBoss& AddPart(BaseBoss& boss, Vec2 position, float hitRadius, float bar = kGunBarHeight);
 void GiveLaser(GunBoss& gun);

@@ -75,7 +75,9 @@ class BaseBoss : public BaseEnemy {
     kShoots = 1,
     kTakesHits = 2,
     kShowsBar = 4,
-    // Goes on the live enemy list, where homing weapons look for their targets.
+    // Goes on the live enemy list, where lightning and homing weapons look for their targets: the
+    // Warden's cannons, and the guns that stand between a body out of reach and its second phase,
+    // or a homing ship would spend its fire on a body that takes none.
     kTargeted = 8,
     kFights = kShoots | kTakesHits | kShowsBar,
   };

@@ -1,5 +1,5 @@
-// The eight bosses. Each names its guns by their places in `listGun`, in the order in which its
-// template adds them, and says what it does with them.
+// The eight bosses. Each names its guns by their places in `listGun`, where its template puts them,
+// and says what it does with them.
 #pragma once
 
 #include <array>
@@ -59,6 +59,8 @@ class Boss2 : public BaseBoss {
 // The Carousel. One phase, in which all its guns swing together.
 class Boss3 : public BaseBoss {
  public:
+  enum Gun { kLeftOuterHorn, kRightOuterHorn, kLeftInnerHorn, kRightInnerHorn, kOrgan };
+
   Boss3() : BaseBoss(3) {}
 
   std::vector<Ref<Object>> lsGun;  // The mount of each gun.
@@ -103,7 +105,6 @@ class Boss4 : public BaseBoss {
   void CheckChangePhase();
   Routine CoStartChangePhase();
   Routine CoStartMiniBoss();
-  void ReleaseMiniBoss();
 };
 
 // The Grappler. It takes turns at firing from its place and hunting the ship. Once both hands are
@@ -145,7 +146,7 @@ class Boss5 : public BaseBoss {
   bool isHunter = false;
   bool isStartRotation = false;
   RoutineHandle action_;
-  RoutineHandle hunt_;  // Stopping it is the one way to call a hunt off.
+  RoutineHandle hunt_;  // Stopping it, and the swoop under way, is how a hunt is called off.
   Tween lunge_;
 };
 

@@ -16,8 +16,8 @@ constexpr float kHiveDescentTime = 3;
 constexpr float kHiveSheddingTime = 1;
 constexpr int kYoungPerWave = 5;
 constexpr float kYoungInterval = 1;
-constexpr float kRestBetweenWaves = 4;
-constexpr size_t kYoungRow = 8;  // Of the table's guns.
+constexpr float kWaveInterval = 9;  // From the first of one wave to the first of the next.
+constexpr size_t kYoungRow = 8;     // Of the table's guns.
 
 // In the table, the hands come after the guns.
 constexpr size_t kFirstHandRow = std::size(Boss5::kGuns);
@@ -35,6 +35,23 @@ constexpr float kChangingTime = 3;
 void TakeRow(BaseEnemy& enemy, const BossBaseInfo& row) {
   enemy.Data.HP = enemy.Data.CurrentHP = static_cast<float>(row.hp);
   enemy.Data.Dame = static_cast<float>(row.dame);
+}
+
+void ReleaseMiniBoss(Vec2 nest, const Ref<Object>& ship, const BossBaseInfo& row) {
+  auto& young = *ObjectPool::Spawn<BaseEnemy>("MiniBoss04", UnitController::Field(), nest);
+  young.IsActive = true;
+  young.Target = ship;
+  TakeRow(young, row);
+  young.StartMoveFollow();
+}
+
+// The field's, not the Hive Mother's: a wave that has begun comes out whole, even once she is dead.
+// She does not move while she sends them.
+Routine ReleaseWave(Vec2 nest, Ref<Object> ship, BossBaseInfo row) {
+  for (int i = 0; i < kYoungPerWave; ++i) {
+    if (i > 0) co_await Seconds(kYoungInterval);
+    ReleaseMiniBoss(nest, ship, row);
+  }
 }
 
 Skeleton& RigOf(const GunBoss& hand) { return *hand.object->GetInChildren<Skeleton>(); }
@@ -76,23 +93,13 @@ Routine Boss4::CoStartChangePhase() {
   Arm({kMaw}, kFights);
 }
 
+// Only the start of a wave looks whether she still fights.
 Routine Boss4::CoStartMiniBoss() {
   while (IsActive) {
-    for (int i = 0; i < kYoungPerWave; ++i) {
-      ReleaseMiniBoss();
-      co_await Seconds(kYoungInterval);
-    }
-    co_await Seconds(kRestBetweenWaves);
+    UnitController::Instance->RunTimed(
+        ReleaseWave(pos->Position(), Target, Table().BossGun.at(kYoungRow)));
+    co_await Seconds(kWaveInterval);
   }
-}
-
-void Boss4::ReleaseMiniBoss() {
-  auto& young =
-      *ObjectPool::Spawn<BaseEnemy>("MiniBoss04", UnitController::Field(), pos->Position());
-  young.IsActive = true;
-  young.Target = Target;
-  TakeRow(young, Table().BossGun.at(kYoungRow));
-  young.StartMoveFollow();
 }
 
 // The Grappler.
@@ -196,14 +203,14 @@ void Boss5::CheckChangePhase() {
 }
 
 // Only if the hands fell during a hunt does it fly home, and arm itself afresh when it is there.
+// The hunt is over either way: a swoop under way would fight the flight home, and swoop on for
+// good.
 Routine Boss5::CoStartChangePhase() {
   IsActive = isPhase = isStartRotation = true;
+  hunt_.Stop();
+  lunge_.Kill();
   CurveMoveToPos(temp, &Boss5::OnStart);
-  // A hunt that rests between lunges is over; one in the middle of a lunge swoops on for good.
-  if (!lunge_.Active()) hunt_.Stop();
   heathObj->SetActive(true);
-  bossAnim->PlayAnimBoss("chuyen", false, true, 0,
-                         [this] { bossAnim->PlayAnimBoss("idle2", true); });
   Disarm({kCutter});
   if (listGun[kCutter]) listGun[kCutter]->Laser();
   co_await Seconds(kChangingTime);
