@@ -93,7 +93,7 @@ const struct {
   void (*make)(const fs::path& lock);
 } kNoLockFiles[] = {
     {"it is a link",
-     [](const fs::path& lock) { fs::create_symlink(lock.string() + ".gone", lock); }},
+     [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "gone" / "lock", lock); }},
     {"it is a link", [](const fs::path& lock) { fs::create_symlink(lock, lock); }},
     {"it is a socket", [](const fs::path& lock) { Listen(lock); }},
     {"it is a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
