@@ -12,6 +12,7 @@
 
 #include "engine/storage/folder_lock.h"
 #include "game/holdings.h"
+#include "services/backend/backend_client.h"
 #include "support/game_test.h"
 #include "support/loopback.h"
 #include "support/process.h"
@@ -111,6 +112,11 @@ TEST_F(OneDataFolder, TheSecondGamePlaysBesideTheFirstAndBothKeepAll) {
                                                      "plays on {}",
                                                      home.Path().string(), Second().string())));
   EXPECT_FALSE(fs::exists(Second() / "backend.db")) << "the second found the first one's backend";
+  for (const fs::path& folder : {home.Path(), Second()}) {
+    EXPECT_THAT(ReadFile(folder / "settings.json").value_or(""),
+                Not(HasSubstr(kLocalBackendPortSetting)))
+        << "a game started later would look for the backend of a script";
+  }
   const Holdings firstShown = LastShown(first.Output(), HeldPaths());
   const Holdings secondShown = LastShown(second.Output(), HeldPaths());
   ExpectKept(home.Path(), firstShown);
