@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "data/saves/save_file.h"
 #include "data/state/field_paths.h"
@@ -97,6 +98,26 @@ TEST_F(SavedGame, OnlyANewDayResetsTheDaysState) {
   EXPECT_THAT(stored.isOnlineReward, Each(false));
 }
 
+TEST_F(SavedGame, OnlyALaterDayIsANewOne) {
+  const DateTime first = today;
+  const auto startOn = [&](DateTime day) {
+    today = day;
+    Reboot();
+    return Saves().isNewDay;
+  };
+  constexpr double kDay = 24 * 60 * 60;
+  // Put back, the clock grants no day, however often it is put forward again.
+  EXPECT_FALSE(startOn(first.AddSeconds(-kDay)));
+  EXPECT_FALSE(startOn(first));
+  EXPECT_TRUE(startOn(first.AddSeconds(kDay)));
+
+  // Once far ahead and then right again: today is the last day, and tomorrow a new one.
+  EXPECT_TRUE(startOn(DateTime::FromDate(2106, 2, 7)));
+  EXPECT_FALSE(startOn(first.AddSeconds(2 * kDay)));
+  EXPECT_EQ(setting::kDMY.Get(), first.AddSeconds(2 * kDay).DayMonthYear());
+  EXPECT_TRUE(startOn(first.AddSeconds(3 * kDay)));
+}
+
 TEST_F(SavedGame, ADayIsNotNotedUntilItsResetsAreSaved) {
   today = today.AddSeconds(24 * 60 * 60);
   Restart();
@@ -146,6 +167,48 @@ TEST_F(SavedGame, ADamagedFileIsKeptAsideAndTheOtherRecordSurvives) {
   EXPECT_EQ(Player().TotalCoin, 5);
   EXPECT_THAT(*ReadFile(PlayerFile()), HasSubstr("Zo\uFFFD!"));
   EXPECT_FALSE(exists(home.Path() / "bs.gd.damaged.2")) << "a mended file is not damaged";
+}
+
+// What may stand in the place of a file: each is kept aside as it is, with one line that names it.
+const struct {
+  const char* kind;
+  void (*make)(const std::filesystem::path& file);
+} kNotFiles[] = {
+    {"it is a FIFO", [](const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); }},
+    {"it is a link to nothing",
+     [](const std::filesystem::path& file) { create_symlink(file.string() + ".gone", file); }},
+    {"it is a folder",
+     [](const std::filesystem::path& file) { create_directories(file / "inside"); }},
+};
+
+TEST_F(SavedGame, WhatIsNoFileInTheSavesPlaceIsKeptAsideAtOnce) {
+  Player().TotalCoin = 77;
+  Progress().TotalStar = 9;
+  Saves().SaveLocal();
+  Saves().SaveLocalGameData();
+  for (const char* name : {"bs.gd", "settings.json", "clock.txt"}) {
+    const std::filesystem::path file = home.Path() / name;
+    for (int copy = 1; const auto& [kind, make] : kNotFiles) {
+      SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
+      const EngineConfig config = engine->Config();
+      engine.reset();
+      std::filesystem::remove(file);
+      make(file);
+      CaptureStderr();
+      engine = std::make_unique<Engine>(config);
+      Boot();
+      EXPECT_THAT(GetCapturedStderr(),
+                  HasSubstr(fmt::format("{} is damaged ({})", file.string(), kind)));
+      const std::string kept = copy++ == 1 ? file.string() + ".damaged"
+                                           : fmt::format("{}.damaged.{}", file.string(), copy - 1);
+      EXPECT_NE(std::filesystem::symlink_status(kept).type(), std::filesystem::file_type::not_found)
+          << kept;
+      EXPECT_EQ(Player().TotalCoin, name == std::string_view("bs.gd") ? 0 : 77);
+      EXPECT_EQ(Progress().TotalStar, 9);
+      Player().TotalCoin = 77;
+      Saves().SaveLocal();
+    }
+  }
 }
 
 TEST_F(SavedGame, StrayIndicesAreResetAtLoadAndAllElseIsKept) {

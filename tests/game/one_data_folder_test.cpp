@@ -3,12 +3,16 @@
 // granted, even when the other is killed in the middle of its saves.
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <random>
 #include <ranges>
 
 #include "engine/storage/folder_lock.h"
 #include "game/holdings.h"
+#include "services/backend/backend_client.h"
 #include "support/game_test.h"
 #include "support/loopback.h"
 #include "support/process.h"
@@ -20,6 +24,15 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+// A socket bound at the path, as a program that listens there leaves it.
+void ListenAt(const fs::path& path) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(listener);
+}
 
 // Wins a battle, then spends in the hangar; each step saves.
 std::string Rounds(int count) {
@@ -43,7 +56,7 @@ std::string Rounds(int count) {
 }
 
 class OneDataFolder : public testing::Test {
- protected:
+ public:
   ~OneDataFolder() override {
     for (int number = 2; number <= FolderLock::kMostFolders; ++number) {
       fs::remove_all(fmt::format("{}-{}", home.Path().string(), number));
@@ -55,11 +68,15 @@ class OneDataFolder : public testing::Test {
     return Process(PILOT_PROGRAM, Arguments(), script);
   }
   Process::Arguments Arguments() const {
-    return {"--home", home.Path(),  "--beside", "on", "--port", std::to_string(port),
-            "--date", "2027-03-05", "-"};
+    return {"--home",   named.empty() ? home.Path().string() : named,
+            "--beside", "on",
+            "--port",   std::to_string(port),
+            "--date",   "2027-03-05",
+            "-"};
   }
 
-  fs::path Second() const { return home.Path().string() + "-2"; }
+  fs::path Second() const { return Beside(2); }
+  fs::path Beside(int number) const { return fmt::format("{}-{}", home.Path().string(), number); }
 
   static void ExpectCleanRun(Process& game) {
     EXPECT_EQ(game.Finish(), 0) << game.Output();
@@ -78,6 +95,8 @@ class OneDataFolder : public testing::Test {
   }
 
   TemporaryFolder home;
+  // How the games are told the folder, when not by its own name.
+  std::string named;
   uint16_t port = FreePort();
 };
 
@@ -93,6 +112,11 @@ TEST_F(OneDataFolder, TheSecondGamePlaysBesideTheFirstAndBothKeepAll) {
                                                      "plays on {}",
                                                      home.Path().string(), Second().string())));
   EXPECT_FALSE(fs::exists(Second() / "backend.db")) << "the second found the first one's backend";
+  for (const fs::path& folder : {home.Path(), Second()}) {
+    EXPECT_THAT(ReadFile(folder / "settings.json").value_or(""),
+                Not(HasSubstr(kLocalBackendPortSetting)))
+        << "a game started later would look for the backend of a script";
+  }
   const Holdings firstShown = LastShown(first.Output(), HeldPaths());
   const Holdings secondShown = LastShown(second.Output(), HeldPaths());
   ExpectKept(home.Path(), firstShown);
@@ -130,6 +154,63 @@ TEST_F(OneDataFolder, AGameKilledMidSaveLeavesItsFolderWholeForTheNext) {
   ExpectKept(home.Path(), LastShown(firstOutput, HeldPaths()));
   ExpectKept(Second(), LastShown(second.Output(), HeldPaths()));
 }
+
+// Folders that a game cannot take, or cannot take as they are named; whichever way, no two games
+// share one, and each keeps everything it showed.
+struct Hindrance {
+  const char* name;
+  void (*make)(OneDataFolder& test);
+  // Where the two games play, by the number of the folder beside the first (1 for the first).
+  int first, second;
+};
+
+class Hindered : public OneDataFolder, public testing::WithParamInterface<Hindrance> {
+ protected:
+  fs::path Played(int number) const { return number == 1 ? home.Path() : Beside(number); }
+};
+
+const Hindrance kHindrances[] = {
+    {"LockIsALinkToNothing",
+     [](OneDataFolder& test) { fs::create_symlink("gone/lock", test.home.Path() / "lock"); }, 2, 3},
+    {"LockIsALinkLoop",
+     [](OneDataFolder& test) { fs::create_symlink("lock", test.home.Path() / "lock"); }, 2, 3},
+    {"LockIsASocket", [](OneDataFolder& test) { ListenAt(test.home.Path() / "lock"); }, 2, 3},
+    {"NamedWithADot", [](OneDataFolder& test) { test.named = test.home.Path() / "."; }, 1, 2},
+    {"FolderBesideIsAFile",
+     [](OneDataFolder& test) { ASSERT_FALSE(ReplaceFile(test.Beside(2), "a file")); }, 1, 3},
+};
+
+TEST_P(Hindered, TwoGamesNeverShareAFolderAndBothKeepAll) {
+  GetParam().make(*this);
+  const bool lockBroken = GetParam().first != 1;
+  // The player is told in the game's own dialog, and closes it.
+  const std::string told = lockBroken ? "await 5 cannot be held\n tap OK\n" : "";
+  Process first = Start(told + Rounds(1));
+  ASSERT_TRUE(first.Await("scene = MainScene")) << first.Output();
+  Process second = Start(told + Rounds(1));
+  ExpectCleanRun(first);
+  ExpectCleanRun(second);
+
+  const fs::path firstFolder = Played(GetParam().first);
+  const fs::path secondFolder = Played(GetParam().second);
+  const std::string saysBeside =
+      lockBroken ? "Until then this game plays on " : "so this one plays on ";
+  EXPECT_THAT(second.Output(), HasSubstr(saysBeside + secondFolder.string()));
+  if (lockBroken) {
+    EXPECT_THAT(first.Output(), HasSubstr(saysBeside + firstFolder.string()));
+  }
+  ExpectKept(firstFolder, LastShown(first.Output(), HeldPaths()));
+  ExpectKept(secondFolder, LastShown(second.Output(), HeldPaths()));
+  for (const auto& entry : fs::directory_iterator(home.Path())) {
+    EXPECT_NE(entry.symlink_status().type(), fs::file_type::directory)
+        << entry.path() << " was made in the first folder";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, Hindered, testing::ValuesIn(kHindrances),
+                         [](const testing::TestParamInfo<Hindrance>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace ember

@@ -35,6 +35,10 @@ constexpr char kBuyGold[] = R"(tap Shop
                                tap OK
                                tap Home)";
 
+// Once, on the menus, in the game's own dialog; and play goes on.
+constexpr char kToldNotSaved[] = R"(await 3 Your progress is not being saved: the folder
+                                    tap OK)";
+
 // What the process writes to standard error meanwhile, by way of a pipe: files may be refused.
 class CapturedErrors {
  public:
@@ -167,18 +171,29 @@ TEST_P(RefusedWrites, NeitherStopTheGameNorHarmItsSaves) {
     {
       pilot::Driver driver = Start();
       EXPECT_EQ(HoldingsNow(), before);
+      PLAY(kToldNotSaved);
       PLAY(kWinLevelOne);
       PLAY(kBuyGold);
+      PLAY("absent is not being saved");
       EXPECT_NE(HoldingsNow(), before);
       PLAY("restart");
       EXPECT_EQ(HoldingsNow(), before);
+      PLAY(kToldNotSaved);
       PLAY(kBuyGold);
       PLAY("monkey 1000\n hub");
       EXPECT_EQ(Contents(home.Path()), saved);
 
       // As soon as it can, it saves the whole record, with what it could not save before.
       refusal->Lift();
-      PLAY(kBuyGold);
+      PLAY(fmt::format(R"(tap Shop
+                          tap Gold Pouch
+                          tap Yes
+                          await 3 REWARD
+                          tap OK
+                          await 3 Your progress is being saved again, in {}
+                          tap OK
+                          tap Home)",
+                       home.Path().string()));
       after = HoldingsNow();
     }
     EXPECT_THAT(errors.Stop(),

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "apps/local_backend.h"
+#include "data/saves/saves_kept.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/world.h"
 #include "engine/storage/clock.h"
@@ -42,12 +43,13 @@ int FreeLoopbackPort() {
 
 Driver::Driver(Options options) : options_(std::move(options)), dice_(options_.seed * 31 + 7) {
   if (options_.home.empty()) options_.home = temporaryHome_.emplace().Path();
-  const std::filesystem::path wanted = options_.home;
-  lock_ =
-      options_.beside ? FolderLock::TakeOrOneBeside(wanted, "--home") : FolderLock::Take(wanted);
-  if (!lock_) {
-    throw Failure(options_.beside ? "no data folder is free" : FolderLock::InUse(wanted, "--home"));
-  }
+  const std::filesystem::path wanted = FolderLock::Normal(options_.home);
+  std::string unlockable;
+  lock_ = options_.beside ? FolderLock::TakeOrOneBeside(wanted, "--home")
+                          : FolderLock::Take(wanted, &unlockable);
+  if (!lock_ && options_.beside) throw Failure("no data folder is free");
+  if (!lock_ && unlockable.empty()) throw Failure(FolderLock::InUse(wanted, "--home"));
+  if (!lock_) throw Failure(unlockable + ", or choose another folder with --home.");
   options_.home = lock_->Folder();
   OfferLocalBackend(wanted);
   Start();
@@ -61,9 +63,11 @@ void Driver::Start() {
                    .screenSize = options_.size.value_or(WindowSizeOf(options_.program))});
   engine_->Clock().SetManual(true);
   if (options_.date) engine_->Clock().Set(*options_.date);
-  // A backend of its own, so that scripts that run side by side do not meet.
-  engine_->Settings().SetInt(kLocalBackendPortSetting,
-                             options_.port != 0 ? options_.port : FreeLoopbackPort());
+  // A backend of its own, so that scripts that run side by side do not meet; a game started later
+  // on the folder looks for the usual one.
+  engine_->Settings().SetIntForThisRun(kLocalBackendPortSetting,
+                                       options_.port != 0 ? options_.port : FreeLoopbackPort());
+  if (!lock_->BesideBecause().empty()) SavesKept::Get().Tell(lock_->BesideBecause());
 
   InstallGame(*engine_, options_.program);
   Step();

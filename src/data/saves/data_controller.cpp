@@ -4,10 +4,12 @@
 #include <functional>
 #include <utility>
 
+#include "data/saves/day_change.h"
 #include "data/saves/drone_order.h"
 #include "data/saves/gem_deposit.h"
 #include "data/saves/record_repair.h"
 #include "data/saves/save_file.h"
+#include "data/saves/saves_kept.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
 #include "data/state/setting_keys.h"
@@ -152,9 +154,16 @@ void DataController::SettleDrones() {
 }
 
 void DataController::CheckForNewDay() {
-  const std::string today = Engine::Get().Clock().Now().DayMonthYear();
+  const DateTime now = Engine::Get().Clock().Now();
+  const std::string today = now.DayMonthYear();
+  const std::string lastDay = setting::kDMY.Get();
   const bool neverSawADay = Data.numberOfDaily < 0;
-  isNewDay = neverSawADay || today != setting::kDMY.Get();
+  const DayChange change = neverSawADay ? DayChange::NewDay : ChangeOfDay(now, lastDay);
+  isNewDay = change == DayChange::NewDay;
+  if (change == DayChange::ClockWasAhead) {
+    Log("The last day the game started, {}, is still to come; today takes its place", lastDay);
+    setting::kDMY.Set(today);
+  }
   if (!isNewDay) return;
   BeginDay(Data);
   unsavedDay_ = today;
@@ -188,14 +197,19 @@ bool DataController::SavePlayer(Durability durability) {
   if (!loaded_) return false;
   const int gemsInHand = Player.TotalDiamond;
   AddClamped(Player.TotalDiamond, GemDeposit::Get().Held());
-  const bool saved = WriteSave(InDataFolder(kPlayerFile), Player, durability);
+  Problem failure;
+  const bool saved = WriteSave(InDataFolder(kPlayerFile), Player, durability, &failure);
   Player.TotalDiamond = gemsInHand;
+  SavesKept::Get().NoteWrite(Engine::Get().Config().home, failure);
   return saved;
 }
 
 void DataController::SaveProgress(Durability durability) {
   progressDue_ = false;
-  const bool saved = loaded_ && WriteSave(InDataFolder(kProgressFile), Data, durability);
+  if (!loaded_) return;
+  Problem failure;
+  const bool saved = WriteSave(InDataFolder(kProgressFile), Data, durability, &failure);
+  SavesKept::Get().NoteWrite(Engine::Get().Config().home, failure);
   if (!saved || unsavedDay_.empty()) return;
   // Only now does the day count as begun; noted any earlier, a crash would lose its resets.
   setting::kDMY.Set(std::exchange(unsavedDay_, ""));

@@ -6,11 +6,14 @@
 namespace ember {
 
 bool ReadSave(const std::filesystem::path& file, FieldRef record) {
+  Problem damage = NotARegularFile(file);
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return false;
-  const std::optional<std::string> bytes = ReadFile(file);
+  if (!damage && !std::filesystem::exists(file, error)) return false;
   std::vector<std::string> mendedTexts;
-  const Problem damage = bytes ? ReadNrbf(*bytes, record, &mendedTexts) : "it cannot be opened";
+  if (!damage) {
+    const std::optional<std::string> bytes = ReadFile(file);
+    damage = bytes ? ReadNrbf(*bytes, record, &mendedTexts) : "it cannot be opened";
+  }
   if (!damage) {
     for (const std::string& field : mendedTexts) {
       LogFailure("{}: {} held bytes that are not UTF-8; each bad part now reads as U+FFFD",
@@ -31,9 +34,11 @@ bool ReadSave(const std::filesystem::path& file, FieldRef record) {
   return false;
 }
 
-bool WriteSave(const std::filesystem::path& file, FieldRef record, Durability durability) {
+bool WriteSave(const std::filesystem::path& file, FieldRef record, Durability durability,
+               Problem* failure) {
   const Problem problem = ReplaceFile(file, WriteNrbf(record), durability);
   if (problem) LogFailure("{}", *problem);
+  if (failure) *failure = problem;
   return !problem;
 }
 

@@ -8,12 +8,12 @@
 
 namespace ember {
 
-// False if there is no file, or none that can be read; one that cannot is logged and kept aside.
-// The record may then be partly filled.
+// False if there is no file, or none that can be read; one that cannot, or anything other than a
+// file in its place, is logged and kept aside. The record may then be partly filled.
 bool ReadSave(const std::filesystem::path& file, FieldRef record);
 
-// A failure is logged, and leaves the old file whole.
+// A failure is logged, given in `failure`, and leaves the old file whole.
 bool WriteSave(const std::filesystem::path& file, FieldRef record,
-               Durability durability = Durability::Cached);
+               Durability durability = Durability::Cached, Problem* failure = nullptr);
 
 }  // namespace ember

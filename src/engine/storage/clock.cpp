@@ -1,6 +1,7 @@
 #include "engine/storage/clock.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
 #include "engine/core/log.h"
@@ -28,15 +29,37 @@ DateTime DeviceTime() {
   return DateTime::FromDate(1970, 1, 1).AddSeconds(now + local.tm_gmtoff);
 }
 
+// Where the clock stood when it was last flushed; the zero date if it is not known.
+DateTime LastSeen(const std::filesystem::path& file) {
+  if (Problem notAFile = NotARegularFile(file)) {
+    std::filesystem::path keptAs;
+    const Problem notKept = KeepAsDamaged(file, &keptAs);
+    LogFailure("{} is damaged ({}); {}", file.string(), *notAFile,
+               notKept ? *notKept : "kept as " + keptAs.filename().string());
+    return {};
+  }
+  std::string text = ReadFile(file).value_or("");
+  // As an editor leaves it.
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  return DateTime::Parse(text).value_or(DateTime{});
+}
+
 }  // namespace
 
 Clock::Clock(const std::filesystem::path& dataFolder)
-    : file_(dataFolder / "clock.txt"), draft_(DraftBeside(file_)) {
+    : file_(dataFolder / kFileName), draft_(DraftBeside(file_)) {
   std::error_code notWritable;  // Reported by the first flush.
-  std::filesystem::create_directories(dataFolder, notWritable);
+  MakeFolders(dataFolder, notWritable);
   RestrictToOwner(file_);
-  const DateTime lastSeen = DateTime::Parse(ReadFile(file_).value_or("")).value_or(DateTime{});
-  Set(std::max(DeviceTime(), lastSeen));
+  const DateTime device = DeviceTime();
+  const DateTime lastSeen = LastSeen(file_);
+  if (lastSeen.SecondsSince(device) > kLongestSlip) {
+    Log("The clock stood at {} when it last ran; going by the device's, {}", lastSeen.ToString(),
+        device.ToString());
+    Set(device);
+  } else {
+    Set(std::max(device, lastSeen));
+  }
 }
 
 Clock::~Clock() { Flush(); }

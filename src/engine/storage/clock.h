@@ -1,5 +1,7 @@
 // The game's calendar clock. It ignores changes of the device's clock while the process lives, and
-// never starts earlier than it stood when it was last flushed.
+// never starts earlier than it stood when it was last flushed, unless that moment is further ahead
+// of the device's clock than any slip of it: then the device's clock had been wrong, and is right
+// again.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +12,10 @@ namespace ember {
 
 class Clock {
  public:
+  static constexpr char kFileName[] = "clock.txt";
+  // How far the device's clock may have gone back, and still be thought to have slipped.
+  static constexpr double kLongestSlip = 2 * 24 * 60 * 60;
+
   explicit Clock(const std::filesystem::path& dataFolder);
   ~Clock();
   Clock(const Clock&) = delete;

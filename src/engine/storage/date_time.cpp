@@ -41,6 +41,17 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   return moment;
 }
 
+std::optional<DateTime> DateTime::ParseDayMonthYear(std::string_view text) {
+  const std::string full(text);
+  int day, month, year;
+  if (std::sscanf(full.c_str(), "%2d/%2d/%4d", &day, &month, &year) != 3 || year < 1) {
+    return std::nullopt;
+  }
+  const DateTime start = FromDate(year, month, day);
+  if (start.DayMonthYear() != full) return std::nullopt;
+  return start;
+}
+
 int DateTime::Year() const { return static_cast<int>(DateOf(*this).year()); }
 int DateTime::Month() const { return static_cast<unsigned>(DateOf(*this).month()); }
 int DateTime::Day() const { return static_cast<unsigned>(DateOf(*this).day()); }

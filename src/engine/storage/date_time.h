@@ -21,6 +21,8 @@ struct DateTime {
   static DateTime FromDate(int year, int month, int day);
   // Reads "2026-03-05" or "2026-03-05T14:30:00".
   static std::optional<DateTime> Parse(std::string_view text);
+  // Reads the text of DayMonthYear, "5/3/2026", as the start of that day.
+  static std::optional<DateTime> ParseDayMonthYear(std::string_view text);
 
   int Year() const;
   int Month() const;

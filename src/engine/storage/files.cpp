@@ -32,6 +32,10 @@ class OpenFile {
   OpenFile& operator=(const OpenFile&) = delete;
 
   bool IsOpen() const { return handle_ >= 0; }
+  bool IsRegular() const {
+    struct stat status {};
+    return fstat(handle_, &status) == 0 && S_ISREG(status.st_mode);
+  }
   bool Sync() { return fsync(handle_) == 0; }
   // Unlike the mode given to open, this is not narrowed by the umask.
   bool SetMode(mode_t mode) { return fchmod(handle_, mode) == 0; }
@@ -104,15 +108,59 @@ bool IsDraft(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-  OpenFile opened(file, O_RDONLY);
-  return opened.IsOpen() ? opened.ReadAll() : std::nullopt;
+  // Not waiting for a writer is all that the flag does to an open FIFO; a regular file reads as
+  // ever.
+  OpenFile opened(file, O_RDONLY | O_NONBLOCK);
+  return opened.IsOpen() && opened.IsRegular() ? opened.ReadAll() : std::nullopt;
+}
+
+Problem NotARegularFile(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) == 0) {
+    if (S_ISREG(status.st_mode)) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return "it is a folder";
+    if (S_ISFIFO(status.st_mode)) return "it is a FIFO";
+    if (S_ISSOCK(status.st_mode)) return "it is a socket";
+    return "it is a device";
+  }
+  if (errno == ELOOP) return "it is a link that loops";
+  if (errno == ENOENT && lstat(file.c_str(), &status) == 0) return "it is a link to nothing";
+  return std::nullopt;
+}
+
+void MakeFolders(const fs::path& folder, std::error_code& error, Readers readers) {
+  error.clear();
+  struct stat status {};
+  if (folder.empty() || (stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))) return;
+  if (const fs::path parent = folder.parent_path(); parent != folder) {
+    MakeFolders(parent, error, readers);
+    if (error) return;
+  }
+  const mode_t mode =
+      readers == Readers::Everyone ? S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH : S_IRWXU;
+  if (mkdir(folder.c_str(), mode) == 0) {
+    // A umask can take even the owner's rights away.
+    chmod(folder.c_str(), mode);
+  } else if (errno != EEXIST) {
+    error.assign(errno, std::generic_category());
+  }
+}
+
+bool TakesWrites(const fs::path& folder) {
+  // Named as a draft, so that a probe left by a kill goes with them.
+  const fs::path probe = DraftBeside(folder / "probe");
+  OpenFile made(probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  if (!made.IsOpen()) return false;
+  const bool wrote = made.Write("0") && made.Close();
+  unlink(probe.c_str());
+  return wrote;
 }
 
 Problem ReplaceFile(const fs::path& file, std::string_view content, Durability durability,
                     Readers readers) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code reportedByTheWrite;
-  fs::create_directories(folder, reportedByTheWrite);
+  MakeFolders(folder, reportedByTheWrite, readers);
 
   for (int attempt = 1;; ++attempt) {
     const fs::path draft = DraftBeside(file);
@@ -145,8 +193,11 @@ void RemoveDeadDrafts(const fs::path& folder) {
        it.increment(error)) {
     if (it.depth() > 0) it.disable_recursion_pending();
     std::error_code ignored;
-    if (IsDraft(it->path().filename().string()) && it->is_regular_file(ignored)) {
+    if (!it->is_regular_file(ignored) || it->is_symlink(ignored)) continue;
+    if (IsDraft(it->path().filename().string())) {
       fs::remove(it->path(), ignored);
+    } else {
+      RestrictToOwner(it->path());
     }
   }
 }
@@ -154,18 +205,22 @@ void RemoveDeadDrafts(const fs::path& folder) {
 Problem KeepAsDamaged(const fs::path& file, fs::path* keptAs) {
   std::error_code error;
   fs::path kept = file.string() + ".damaged";
-  for (int copy = 2; fs::exists(kept, error); ++copy) {
+  // A link to nothing is a name taken too.
+  struct stat taken {};
+  for (int copy = 2; lstat(kept.c_str(), &taken) == 0; ++copy) {
     kept = fmt::format("{}.damaged.{}", file.string(), copy);
   }
-  if (!error) fs::rename(file, kept, error);
+  fs::rename(file, kept, error);
   if (error) return fmt::format("Cannot keep {} aside: {}", file.string(), error.message());
+  RestrictToOwner(kept);
   if (keptAs) *keptAs = std::move(kept);
   return std::nullopt;
 }
 
 void RestrictToOwner(const fs::path& file) {
   struct stat status {};
-  if (stat(file.c_str(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+  if (lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
     chmod(file.c_str(), status.st_mode & ~(S_IRWXG | S_IRWXO));
   }
 }

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,34 +18,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder named with a separator at its end has an empty file name.
-fs::path WithoutEndingSeparator(const fs::path& folder) {
-  return folder.has_filename() ? folder : folder.parent_path();
-}
-
 fs::path Beside(const fs::path& folder, int number) {
-  const fs::path named = WithoutEndingSeparator(folder);
-  return named.parent_path() / fmt::format("{}-{}", named.filename().string(), number);
+  return folder.parent_path() / fmt::format("{}-{}", folder.filename().string(), number);
 }
 
-// A lock file already there in a folder that takes no writes can still be opened to read.
+// A lock file already there in a folder that takes no writes can still be opened to read. A link is
+// never followed, nor a FIFO waited on: no two programs could be sure of meeting at its end.
 int OpenLockFile(const fs::path& file) {
-  const int handle = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  return handle >= 0 ? handle : open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  const int handle = open(file.c_str(), O_RDWR | O_CREAT | kFlags, S_IRUSR | S_IWUSR);
+  return handle >= 0 ? handle : open(file.c_str(), O_RDONLY | kFlags);
 }
+
+bool IsRegular(int handle) {
+  struct stat status {};
+  return fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// What stands in the way of the lock, in words; `error` is what opening it said.
+std::string WhyNotLockable(const fs::path& file, int error) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return "it is a link";
+  if (Problem notAFile = NotARegularFile(file)) return *notAFile;
+  return std::strerror(error);
+}
+
+std::string Unlockable(const fs::path& folder, const fs::path& file, int error) {
+  return fmt::format(
+      "The data folder {} cannot be held: its lock {} cannot be taken ({}). Remove that file, as "
+      "the user who made it if need be, and start again",
+      folder.string(), file.string(), WhyNotLockable(file, error));
+}
+
+// The file system keeps no locks at all, so none can be shared either.
+bool KeepsNoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
 }  // namespace
 
 FolderLock::FolderLock(fs::path folder, int handle) : folder_(std::move(folder)), handle_(handle) {}
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : folder_(std::move(other.folder_)), handle_(std::exchange(other.handle_, -1)) {}
+    : folder_(std::move(other.folder_)),
+      handle_(std::exchange(other.handle_, -1)),
+      besideBecause_(std::move(other.besideBecause_)) {}
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
   if (this != &other) {
     if (handle_ >= 0) close(handle_);
     folder_ = std::move(other.folder_);
     handle_ = std::exchange(other.handle_, -1);
+    besideBecause_ = std::move(other.besideBecause_);
   }
   return *this;
 }
@@ -52,19 +76,38 @@ FolderLock::~FolderLock() {
   if (handle_ >= 0) close(handle_);
 }
 
-std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
+fs::path FolderLock::Normal(const fs::path& folder) {
+  std::error_code noWorkingFolder;
+  fs::path normal = fs::absolute(folder, noWorkingFolder).lexically_normal();
+  if (noWorkingFolder) normal = folder.lexically_normal();
+  return normal.has_filename() || normal == normal.root_path() ? normal : normal.parent_path();
+}
+
+std::optional<FolderLock> FolderLock::Take(const fs::path& wanted, std::string* refusal) {
+  const fs::path folder = Normal(wanted);
+  const fs::path file = folder / kFileName;
   std::error_code notWritable;  // Reported by the first save.
   // Others may not even list a folder made here, whatever the umask; one chosen before is left
   // as its owner set it.
-  if (fs::create_directories(folder, notWritable)) {
-    fs::permissions(folder, fs::perms::owner_all, notWritable);
+  MakeFolders(folder, notWritable);
+  int handle = OpenLockFile(file);
+  int error = errno;
+  if (handle >= 0 && !IsRegular(handle)) {
+    close(std::exchange(handle, -1));
+    error = 0;
   }
-  const int handle = OpenLockFile(folder / kFileName);
-  if (handle >= 0 && flock(handle, LOCK_EX | LOCK_NB) != 0) {
-    const bool held = errno == EWOULDBLOCK;
+  if (handle < 0) {
+    // Nothing can be saved there to collide.
+    if (!TakesWrites(folder)) return FolderLock(folder, -1);
+    if (refusal) *refusal = Unlockable(folder, file, error);
+    return std::nullopt;
+  }
+  if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
+    error = errno;
     close(handle);
-    if (held) return std::nullopt;
-    return FolderLock(folder, -1);
+    if (KeepsNoLocks(error)) return FolderLock(folder, -1);
+    if (refusal && error != EWOULDBLOCK) *refusal = Unlockable(folder, file, error);
+    return std::nullopt;
   }
   RemoveDeadDrafts(folder);
   return FolderLock(folder, handle);
@@ -79,25 +122,41 @@ std::string FolderLock::InUse(const fs::path& folder, std::string_view chooser) 
 
 std::optional<FolderLock> FolderLock::TakeOrRefuse(const fs::path& folder,
                                                    std::string_view chooser) {
-  std::optional<FolderLock> lock = Take(folder);
-  if (!lock) LogFailure("{}", InUse(folder, chooser));
-  return lock;
+  std::string unlockable;
+  std::optional<FolderLock> lock = Take(folder, &unlockable);
+  if (lock) return lock;
+  if (unlockable.empty()) {
+    LogFailure("{}", InUse(Normal(folder), chooser));
+  } else {
+    LogFailure("{}, or choose another folder with {}.", unlockable, chooser);
+  }
+  return std::nullopt;
 }
 
 std::optional<FolderLock> FolderLock::TakeOrOneBeside(const fs::path& wanted,
                                                       std::string_view chooser) {
-  if (std::optional<FolderLock> lock = Take(wanted)) return lock;
+  const fs::path first = Normal(wanted);
+  std::string unlockable;
+  if (std::optional<FolderLock> lock = Take(first, &unlockable)) return lock;
   for (int number = 2; number <= kMostFolders; ++number) {
-    if (std::optional<FolderLock> lock = Take(Beside(wanted, number))) {
+    std::optional<FolderLock> lock = Take(Beside(first, number));
+    // A folder beside is for playing on, not for losing every save made there.
+    if (!lock || !TakesWrites(lock->Folder())) continue;
+    if (unlockable.empty()) {
       LogFailure("The data folder {} is in use by another program, so this one plays on {}.",
-                 wanted.string(), lock->Folder().string());
-      return lock;
+                 first.string(), lock->Folder().string());
+    } else {
+      lock->besideBecause_ =
+          fmt::format("{}. Until then this game plays on {}.", unlockable, lock->Folder().string());
+      LogFailure("{}", lock->besideBecause_);
     }
+    return lock;
   }
+  if (!unlockable.empty()) LogFailure("{}.", unlockable);
   LogFailure(
-      "The data folder {} and the {} beside it are in use. Close a program, or choose "
+      "The data folder {} and the {} beside it cannot be taken. Close a program, or choose "
       "another folder with {}.",
-      wanted.string(), kMostFolders - 1, chooser);
+      first.string(), kMostFolders - 1, chooser);
   return std::nullopt;
 }
 

@@ -16,21 +16,29 @@ class FolderLock {
   // Games at once on one machine, the first folder and those beside it.
   static constexpr int kMostFolders = 8;
 
-  // Makes the folder if need be and holds it, then removes what writers that died there left
-  // behind. Empty if another process holds it. A folder that cannot be locked at all because it
-  // takes no writes is held without a lock: nothing can be saved in it to collide.
-  static std::optional<FolderLock> Take(const std::filesystem::path& folder);
+  // The folder as every holder names it: absolute and normal, with no separator at its end, so that
+  // "." and "DIR/." are one folder and the folders beside it lie beside it.
+  static std::filesystem::path Normal(const std::filesystem::path& folder);
 
-  // Why Take refused: a line that names the folder and how to choose another (`chooser`, such as a
-  // variable or an option).
+  // Makes the folder if need be and holds it, then tidies what writers that died there left behind.
+  // Empty if another process holds it, or if its lock cannot be taken (a lock file of another
+  // user's, or a link, a socket or a folder in its place): then `refusal`, if given, gets a line
+  // that says which. Held without a lock only where no lock can collide: a folder that takes no
+  // writes, or a file system that keeps no locks.
+  static std::optional<FolderLock> Take(const std::filesystem::path& folder,
+                                        std::string* refusal = nullptr);
+
+  // Why Take refused because another holds the folder: a line that names the folder and how to
+  // choose another (`chooser`, such as a variable or an option).
   static std::string InUse(const std::filesystem::path& folder, std::string_view chooser);
 
   // Take, but a refusal is logged as InUse says it.
   static std::optional<FolderLock> TakeOrRefuse(const std::filesystem::path& folder,
                                                 std::string_view chooser);
 
-  // `wanted`, or when another process holds it the first free folder beside it, "NAME-2", then
-  // "NAME-3" and so on, which one line of the log names. Refused as above once all are held.
+  // `wanted`, or when it cannot be taken the first free folder beside it that takes writes,
+  // "NAME-2", then "NAME-3" and so on, which one line of the log names. Refused as above once none
+  // is left.
   static std::optional<FolderLock> TakeOrOneBeside(const std::filesystem::path& wanted,
                                                    std::string_view chooser);
 
@@ -41,12 +49,16 @@ class FolderLock {
   ~FolderLock();
 
   const std::filesystem::path& Folder() const { return folder_; }
+  // For the player, when this folder is held beside one whose lock could not be taken: which, why,
+  // and how to mend it. Empty otherwise.
+  const std::string& BesideBecause() const { return besideBecause_; }
 
  private:
   FolderLock(std::filesystem::path folder, int handle);
 
   std::filesystem::path folder_;
   int handle_ = -1;
+  std::string besideBecause_;
 };
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #include "engine/storage/settings.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -13,13 +15,27 @@ namespace {
 constexpr char kIntArrayTag = 1;
 constexpr int kBytesPerInt = 4;
 
+// Why the file cannot be taken as settings, or nothing if it can, or if there is none.
+Problem Unreadable(const std::filesystem::path& file) {
+  if (Problem notAFile = NotARegularFile(file)) return notAFile;
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file, missing);
+  if (missing) return std::nullopt;
+  if (size > Settings::kLargestFile) return fmt::format("it is {} bytes long", size);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   RestrictToOwner(file_);
+  Problem damage = Unreadable(file_);
   std::error_code error;
-  if (!std::filesystem::exists(file_, error) || Parse(ReadFile(file_).value_or(""))) return;
-  LogFailure("{} is damaged; using the default settings", file_.string());
+  if (!damage && (!std::filesystem::exists(file_, error) || Parse(ReadFile(file_).value_or("")))) {
+    return;
+  }
+  LogFailure("{} is damaged{}; using the default settings", file_.string(),
+             damage ? fmt::format(" ({})", *damage) : "");
   if (Problem problem = KeepAsDamaged(file_)) LogFailure("{}", *problem);
 }
 
@@ -67,8 +83,15 @@ bool Settings::Flush(Durability durability) {
 
 template <class T>
 const T* Settings::Find(std::string_view key) const {
-  const auto found = entries_.find(key);
-  return found == entries_.end() ? nullptr : std::get_if<T>(&found->second);
+  for (const auto* entries : {&forThisRun_, &entries_}) {
+    const auto found = entries->find(key);
+    if (found != entries->end()) return std::get_if<T>(&found->second);
+  }
+  return nullptr;
+}
+
+void Settings::SetIntForThisRun(std::string_view key, int value) {
+  forThisRun_.insert_or_assign(std::string(key), value);
 }
 
 void Settings::DeleteKey(const std::string& key) {
@@ -82,7 +105,9 @@ void Settings::Set(std::string_view key, Entry value) {
   unwritten_ = unsynced_ = true;
 }
 
-bool Settings::HasKey(std::string_view key) const { return entries_.contains(key); }
+bool Settings::HasKey(std::string_view key) const {
+  return forThisRun_.contains(key) || entries_.contains(key);
+}
 
 int Settings::GetInt(std::string_view key, int fallback) const {
   const int* value = Find<int>(key);

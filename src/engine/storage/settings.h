@@ -2,6 +2,7 @@
 // is absent, or that holds another kind of value, gives the fallback.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,7 +16,11 @@ namespace ember {
 
 class Settings {
  public:
-  // A damaged file is kept aside, and the store starts empty.
+  // Far larger than the game writes: one this big is no settings file of its.
+  static constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+  // A damaged file, one far too large or something other than a file in its place is kept aside,
+  // and the store starts empty.
   explicit Settings(std::filesystem::path file);
   ~Settings();
   Settings(const Settings&) = delete;
@@ -38,6 +43,9 @@ class Settings {
   void SetIntArray(std::string_view key, const std::vector<int>& values);
   void DeleteKey(const std::string& key);
 
+  // For this run only: the key reads as `value` whatever is stored, and the file keeps what it had.
+  void SetIntForThisRun(std::string_view key, int value);
+
   // Writes the file if anything changed since it last reached that durability. False if the file
   // could not be written; it then holds what it held.
   bool Flush(Durability durability = Durability::Cached);
@@ -52,6 +60,7 @@ class Settings {
 
   std::filesystem::path file_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::map<std::string, Entry, std::less<>> forThisRun_;
   bool unwritten_ = false;
   bool unsynced_ = false;
 };

@@ -1,6 +1,8 @@
 #include "screens/dialogs/message_popup.h"
 
+#include "data/saves/saves_kept.h"
 #include "data/state/notifications.h"
+#include "engine/core/world.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
@@ -26,6 +28,17 @@ void MessagePopup::Hide() {
   UIServer::main->PreviousPage();
   closeBtn->object->SetActive(false);
   watchAds->object->SetActive(false);
+}
+
+void MessagePopup::Update() {
+  if (World::Get().SceneName() != "MainScene" ||
+      UIServer::main->currentPage != UIServer::kDefaultPage) {
+    return;
+  }
+  if (std::optional<std::string> untold = SavesKept::Get().TakeUntold()) {
+    ShowPage();
+    ShowUp(*untold, false, true);
+  }
 }
 
 void MessagePopup::HideEspecial() { uiobject->SetActive(false); }

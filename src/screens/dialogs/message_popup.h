@@ -23,6 +23,8 @@ class MessagePopup : public Component, public DialogButtons {
   Ref<UIButtonSimple> watchAds;
 
   void Awake() override { instance = this; }
+  // Tells the player what SavesKept holds for them, on the menus, once no dialog is open.
+  void Update() override;
 
   void ShowPage();
   void ShowCurrentPage();

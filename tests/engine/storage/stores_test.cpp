@@ -148,29 +148,83 @@ TEST_F(Storage, EachDamagedSettingsFileIsKeptAside) {
   EXPECT_EQ(ReadFile(At("settings.json.damaged.2")), "[1]");
 }
 
-TEST_F(Storage, TheClockNeverGoesBackBetweenRuns) {
+TEST_F(Storage, ASettingsFileFarLargerThanAnyTheGameWritesIsKeptAsideUnread) {
+  const std::string huge =
+      "{\"a\": 1, \"b\": \"" + std::string(Settings::kLargestFile, 'x') + "\"}";
+  Put("settings.json", huge);
+  EXPECT_EQ(Settings(At("settings.json")).GetInt("a", 5), 5);
+  EXPECT_EQ(ReadFile(At("settings.json.damaged")), huge);
+}
+
+TEST_F(Storage, ASettingForThisRunIsReadButTheFileKeepsItsOwn) {
+  Put("settings.json", R"({"port": 7000})");
+  {
+    Settings settings(At("settings.json"));
+    settings.SetIntForThisRun("port", 41234);
+    settings.SetInt("b", 2);
+    EXPECT_EQ(settings.GetInt("port"), 41234);
+  }
+  const Settings settings(At("settings.json"));
+  EXPECT_EQ(settings.GetInt("port"), 7000);
+  EXPECT_EQ(settings.GetInt("b"), 2);
+}
+
+// What the device's clock says now, as a fresh folder's clock starts.
+DateTime DeviceNow() {
+  const TemporaryFolder fresh;
+  return Clock(fresh.Path()).Now();
+}
+
+TEST_F(Storage, TheClockRunsOnAcrossDays) {
+  Clock clock(folder.Path());
+  clock.SetManual(true);
+  clock.Set(DateTime::FromDate(3000, 12, 31));
+  clock.Advance(24 * 60 * 60 + 0.5);
+  EXPECT_EQ(clock.Now().DayMonthYear(), "1/1/3001");
+}
+
+TEST_F(Storage, TheClockNeverGoesBackBetweenRunsUnlessItWasFarAhead) {
+  const DateTime device = DeviceNow();
+  const DateTime soon = device.AddSeconds(60 * 60);
+  const DateTime farAhead = device.AddSeconds(Clock::kLongestSlip + 60 * 60);
+  const struct {
+    std::string stored;
+    DateTime startsAt;
+  } kCases[] = {
+      {soon.ToString(), soon},
+      {soon.ToString() + "\n", soon},  // as an editor saves it
+      {soon.ToString() + " \r\n", soon},
+      {farAhead.ToString(), device},  // the device's clock was wrong then, and is right now
+      {"rubbish", device},
+      {"", device},
+  };
+  for (const auto& [stored, startsAt] : kCases) {
+    SCOPED_TRACE(stored);
+    Put("clock.txt", stored);
+    const DateTime now = Clock(folder.Path()).Now();
+    EXPECT_GE(now, startsAt);
+    EXPECT_LT(now, startsAt.AddSeconds(60));
+  }
+
+  // The next run starts no earlier than this one left off.
   DateTime last;
   {
     Clock clock(folder.Path());
     clock.SetManual(true);
-    clock.Set(DateTime::FromDate(3000, 12, 31));
-    clock.Advance(24 * 60 * 60 + 0.5);
+    clock.Set(soon);
     last = clock.Now();
   }
-  EXPECT_EQ(last.DayMonthYear(), "1/1/3001");
   EXPECT_GE(Clock(folder.Path()).Now(), last);
-
-  Put("clock.txt", "rubbish");
-  EXPECT_LT(Clock(folder.Path()).Now(), last);
 }
 
 TEST_F(Storage, ARunThatIsKilledStillKeepsTheClockFromGoingBack) {
+  const DateTime soon = DeviceNow().AddSeconds(60 * 60);
   Engine engine({.home = folder.Path()});
   engine.Clock().SetManual(true);
-  engine.Clock().Set(DateTime::FromDate(3000, 12, 31));
+  engine.Clock().Set(soon);
   for (int frame = 0; frame < 60 * Time::kFramesPerSecond; ++frame) engine.Step();
   // Read while the engine still runs, as the next run of a killed process would.
-  EXPECT_GE(Clock(folder.Path()).Now(), DateTime::FromDate(3000, 12, 31).AddSeconds(60));
+  EXPECT_GE(Clock(folder.Path()).Now(), soon.AddSeconds(60));
 }
 
 TEST(DateTime, ParsesOnlyRealDates) {
