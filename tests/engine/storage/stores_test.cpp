@@ -202,7 +202,9 @@ TEST_F(Storage, TheClockNeverGoesBackBetweenRunsUnlessItWasFarAhead) {
     SCOPED_TRACE(stored);
     Put("clock.txt", stored);
     const DateTime now = Clock(folder.Path()).Now();
-    EXPECT_GE(now, startsAt);
+    // The device's clock is read in whole seconds, so a run in the same second may start a little
+    // before the moment that `DeviceNow` saw.
+    EXPECT_GE(now.AddSeconds(1), startsAt);
     EXPECT_LT(now, startsAt.AddSeconds(60));
   }
 
