@@ -23,6 +23,7 @@ COMBAT_GATES = [
     "screens/results/result_ui.h",
     "screens/results/result_multi_ui.h",
     "screens/boot/loading_scene.h",
+    "screens/boot/scene_names.h",
     "screens/modes/endless_ui_mode.h",  # the endless missions
     "screens/pages/ui_server.h",  # the page stack
     "screens/pages/page_names.h",

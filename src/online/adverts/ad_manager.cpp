@@ -10,6 +10,7 @@
 #include "engine/host/device.h"
 #include "engine/storage/settings.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -68,7 +69,7 @@ void StartNextLevel() {
   Global& global = *Global::Instance;
   global.Mode = GameMode::Easy;
   global.SetLevel(global.Level() + 1);
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 }  // namespace

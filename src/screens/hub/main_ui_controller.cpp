@@ -12,6 +12,7 @@
 #include "engine/motion/tween.h"
 #include "hangar/card_popup.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -174,7 +175,7 @@ void MainUIController::OnClickPlayLevel() {
       Common::CharacterData(ship, player.PlayerAircraftLevels[ship], player.PlayerClass[ship]);
   DataController::Instance->SaveLocal();
   global.Type = GameType::Campaign;
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 void MainUIController::OnCLickPlayZone(int level) {
@@ -219,7 +220,7 @@ void MainUIController::ClosePopup() {
   UIServer::main->PreviousPage();
 }
 
-void MainUIController::OnClickRewardScene() { LoadingScene::Instance->ChangeScene("RewardScene"); }
+void MainUIController::OnClickRewardScene() { LoadingScene::Instance->ChangeScene(kRewardScene); }
 
 void MainUIController::OnButtonQuit() {
   PlaySound(&UISfxController::Sfx_Button);

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/motion/skeleton.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/modes/reward_list.h"
 
@@ -32,7 +33,7 @@ bool IsOpen(int bossIndex, int mode = 0) { return Progress().BossStar[bossIndex]
 
 void StartBattle() {
   Global::Instance->Type = GameType::Boss;
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "economy/quests/quest_item.h"
 #include "engine/motion/tween.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/modes/reward_list.h"
 
@@ -144,7 +145,7 @@ void EndLessUIMode::OnButtonGo() {
   Global& global = *Global::Instance;
   global.Type = GameType::Endless;
   global.SetLevel(global.EndlessMode + 1);
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 std::vector<int> EndLessUIMode::ListStringSplit(std::string_view text) {

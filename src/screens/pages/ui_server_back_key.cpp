@@ -5,6 +5,7 @@
 #include "economy/reveal/comon_reward.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -31,7 +32,7 @@ void UIServer::BackBtn() {
   if (CPanel::uiAnimation > 0 || world.IsLoading()) return;
   if (auto* reveal = world.FindComponent<ComonReward>(); reveal && reveal->OnBack()) return;
   // The application is closing, and the menu takes no more answers.
-  if (world.SceneName() == "MainScene" && Global::Instance->IsClosedApp) return;
+  if (world.SceneName() == kMainScene && Global::Instance->IsClosedApp) return;
   Follow(RouteBackKey({.scene = world.SceneName(),
                        .page = currentPage,
                        .isDoubleGoldOffered = currentPage == kOfferPage && IsDoubleGoldOffered()}));
