@@ -2,7 +2,7 @@
 
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
-#include "economy/quest_counters.h"
+#include "data/saves/quest_counters.h"
 #include "online/adverts/ad_manager.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/ui_server.h"

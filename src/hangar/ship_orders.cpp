@@ -4,11 +4,11 @@
 
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
 #include "economy/notices.h"
-#include "economy/quest_counters.h"
 #include "engine/core/world.h"
 #include "hangar/evolution_character_popup.h"
 #include "hangar/fleet.h"

@@ -1,9 +1,9 @@
 #include "screens/results/double_gold_offer.h"
 
 #include "battle/game_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
 #include "data/state/global.h"
-#include "economy/quest_counters.h"
 #include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
 #include "screens/pages/page_names.h"
