@@ -27,7 +27,6 @@ COMBAT_GATES = [
     "screens/modes/endless_ui_mode.h",  # the endless missions
     "screens/pages/ui_server.h",  # the page stack
     "screens/pages/page_names.h",
-    "online/adverts/ad_manager.h",
 ]
 
 # All that the server shares with the game: the wire protocol, and the log.

@@ -76,10 +76,16 @@ void StartNextLevel() {
 
 void AdManager::Awake() {
   Instance = this;
+  Answer(*this);
   ReadIdentifiers();
   ListenToVideo();
   RequestRewardBasedVideo(Zorvath_reward_by_diamond);
   RequestInterstitial(Zorvath_interstital_open_game);
+}
+
+void AdManager::RequestBattleAdverts() {
+  RequestInterstitial(Zorvath_interstital_win);
+  RequestRewardBasedVideo(Zorvath_reward_game_faild);
 }
 
 void AdManager::ReadIdentifiers() {
