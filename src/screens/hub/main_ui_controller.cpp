@@ -10,7 +10,6 @@
 #include "data/state/notifications.h"
 #include "engine/host/device.h"
 #include "engine/motion/tween.h"
-#include "hangar/card_popup.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
@@ -167,7 +166,7 @@ void MainUIController::ChangeSpriteBottom(int index) {
 }
 
 void MainUIController::OnClickPlayLevel() {
-  if (CardPopup::Instance) CardPopup::Instance->Save();
+  beforeBattle();
   Global& global = *Global::Instance;
   PlayerData& player = DataController::Instance->Player;
   const int ship = global.ShipSelected - 1;
