@@ -58,7 +58,6 @@ class Global : public Component {
   bool IsIpad = false;
   bool IsDoneRating = false;
   int countOfRating = 1;
-  std::string KeyDateTime = "date_time";  // the setting in which the online gifts keep their date
 
   // Adverts.
   AdsTypes adType = AdsTypes::None;
@@ -96,12 +95,12 @@ class Global : public Component {
   EMBER_FIELDS(Global, Type, Mode, MAX_LEVEL, BossNumber, EndlessMode, IsInGame, isPause,
                ShipSelected, ShipName, ShipIDToTry, PartnerIDToUse, listAirPlaneMax,
                currentLanguage, unable, IsClosedApp, shopState, isVibrate, isTouchCentre, IsIpad,
-               IsDoneRating, countOfRating, KeyDateTime, adType, isRelife, isDoubleGold,
-               isWatchAdsForGold, WatchVideoAdsIndex, clickAds, isReward_by_diamond,
-               isReward_game_faild, isReward_other, isBanner_main, isInterstital_Win,
-               isInterstital_open_game, isInterstital_close_game, isInterstital_change_screen,
-               isInterstital_replace_reward, isNative_advance, isMultiPlayer, NumPvpPlayers,
-               MultiplayBetCoin, MultiplayBetGems, Test, isEditorMode, Wave)
+               IsDoneRating, countOfRating, adType, isRelife, isDoubleGold, isWatchAdsForGold,
+               WatchVideoAdsIndex, clickAds, isReward_by_diamond, isReward_game_faild,
+               isReward_other, isBanner_main, isInterstital_Win, isInterstital_open_game,
+               isInterstital_close_game, isInterstital_change_screen, isInterstital_replace_reward,
+               isNative_advance, isMultiPlayer, NumPvpPlayers, MultiplayBetCoin, MultiplayBetGems,
+               Test, isEditorMode, Wave)
 
  private:
   int level_ = 1;
