@@ -50,7 +50,9 @@ class Global : public Component {
 
   // The interface.
   LanguageKey currentLanguage;
-  bool unable = false;       // a page is open, so the level map ignores touches
+  // The page lock: a page other than the default one is open. BaseScreenUI::unable is the
+  // panel lock; the level map waits while either is set (IsMapBlocked).
+  bool unable = false;
   bool IsClosedApp = false;  // the hub ignores the back key
   ShopState shopState = ShopState::Gold;
   bool isVibrate = true;
