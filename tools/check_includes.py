@@ -8,27 +8,28 @@ import re
 import sys
 from pathlib import Path
 
-FEATURES = ["battle", "weapons", "screens", "hangar", "economy", "online", "editors"]
-
-# Lowest first. A folder may include its own layer and those below it.
-LAYERS = [["engine"], ["services"], ["data"], FEATURES, ["content"], ["apps"]]
+# Lowest first; docs/architecture.md draws the same. A folder may include its own folder and those
+# of the layers below it. Folders side by side in one layer do not include each other.
+LAYERS = [
+    ["engine"],
+    ["services"],
+    ["data"],
+    ["screens"],  # the page stack, dialogs and controls that every feature uses
+    ["battle", "weapons"],
+    ["economy"],
+    ["hangar", "online"],
+    ["editors"],
+    ["content"],
+    ["apps"],
+]
 LAYER_OF = {folder: number for number, layer in enumerate(LAYERS) for folder in layer}
 FOLDERS = {*LAYER_OF, "server"}
 
-# The fighting knows the other feature folders only through these headers.
-COMBAT = ["battle", "weapons"]
-COMBAT_GATES = [
-    "screens/hud/game_ui.h",
-    "screens/results/level_finish.h",
-    "screens/results/result_ui.h",
-    "screens/results/result_multi_ui.h",
-    "screens/boot/loading_scene.h",
-    "screens/modes/endless_ui_mode.h",  # the endless missions
-    "screens/pages/ui_server.h",  # the page stack
-    "screens/pages/page_names.h",
-    "economy/quest_counters.h",
-    "online/adverts/ad_manager.h",
-]
+# The pairs that are one layer on purpose, and so include each other both ways.
+ONE_LAYER = {
+    frozenset({"battle", "weapons"}): "the fight",
+    frozenset({"battle", "screens"}): "the battle's pages",
+}
 
 # All that the server shares with the game: the wire protocol, and the log.
 SERVER_SHARES = ("services/protocol/", "engine/core/log.h")
@@ -47,12 +48,12 @@ def objection(folder, header):
         return None if header.startswith(SERVER_SHARES) else "the server shares only the protocol"
     if target == "server":
         return "only apps/ may include the server"
+    if frozenset({folder, target}) in ONE_LAYER:
+        return None
     if LAYER_OF[target] > LAYER_OF[folder]:
-        return f"{target}/ is above {folder}/; raise an event instead"
-    if target == "editors" and folder in FEATURES:
-        return "no feature may include editors/"
-    if folder in COMBAT and target in FEATURES and target not in COMBAT:
-        return None if header in COMBAT_GATES else f"{folder}/ reaches {target}/ only by its gates"
+        return f"{target}/ is above {folder}/; raise an event, or fill an interface of {folder}/"
+    if LAYER_OF[target] == LAYER_OF[folder]:
+        return f"{target}/ and {folder}/ stand side by side; neither includes the other"
     return None
 
 

@@ -3,13 +3,14 @@
 #include "battle/level_prizes.h"
 #include "battle/ship/player_aircraft.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
 #include "data/tables/level_data_controller.h"
-#include "economy/quest_counters.h"
 #include "engine/core/world.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/level_finish.h"
@@ -55,7 +56,7 @@ void GameController::End(GameState state) {
   // A test flight earns nothing, and ends in the editor that began it.
   if (global.Test || global.isEditorMode) {
     StopAllRoutines();
-    return World::Get().LoadScene(global.Test ? "MapEditor" : "WavePatternEditor");
+    return World::Get().LoadScene(global.Test ? kMapEditorScene : kWaveEditorScene);
   }
   if (!Conclude(state)) return;
   Log("{} {} {} {}", static_cast<int>(global.Type), static_cast<int>(State()), currentLevel,
@@ -179,14 +180,14 @@ void GameController::NextLevel() {
   if (World::Get().IsLoading()) return;
   Global& global = *Global::Instance;
   const int level = global.Level();
-  if (level >= global.MAX_LEVEL) return LoadingScene::Instance->ChangeScene("MainScene");
+  if (level >= global.MAX_LEVEL) return LoadingScene::Instance->ChangeScene(kMainScene);
 
   // Rows are counted from 0, so this level's number is the next one's row.
   global.Mode = OpenDifficulty(global.Mode, level);
   ReportLevelFinish(FinishAction::NextLevel);
   global.SetLevel(level + 1);
   Time::SetScale(1);
-  World::Get().LoadSceneInBackground("Game");
+  World::Get().LoadSceneInBackground(kBattleScene);
 }
 
 }  // namespace ember

@@ -9,12 +9,12 @@
 #include "battle/unit_controller.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
+#include "data/state/game_adverts.h"
 #include "data/state/global.h"
 #include "data/state/setting_keys.h"
-#include "economy/quest_counters.h"
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
-#include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
 #include "weapons/object_pool.h"
 
@@ -25,10 +25,7 @@ constexpr Vec2 kShipEntrance{0, -12};
 constexpr float kShipStationY = -4;
 
 void RequestAdverts() {
-  if (AdManager* adverts = AdManager::Instance) {
-    adverts->RequestInterstitial(adverts->Zorvath_interstital_win);
-    adverts->RequestRewardBasedVideo(adverts->Zorvath_reward_game_faild);
-  }
+  if (GameAdverts* adverts = GameAdverts::Find()) adverts->RequestBattleAdverts();
   Global::Instance->adType = AdsTypes::None;
 }
 

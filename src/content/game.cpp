@@ -18,41 +18,42 @@
 #include "engine/host/framing.h"
 #include "engine/host/window.h"
 #include "engine/storage/folder_lock.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember {
 namespace {
 
 std::string FirstSceneOf(Program program) {
-  if (program == Program::MapEditor) return "MapEditor";
-  if (program == Program::WaveEditor) return "WaitScene";
-  return "MainScene";
+  if (program == Program::MapEditor) return std::string{kMapEditorScene};
+  if (program == Program::WaveEditor) return std::string{kWaveEditorEntryScene};
+  return std::string{kMainScene};
 }
 
 // An editor fills its wide window, but what it flies is the upright game.
 void FrameNextScene() {
   const std::string& scene = World::Get().SceneName();
-  Framing::Get().SetPortrait(!scene.ends_with("Editor") && scene != "WaitScene");
+  Framing::Get().SetPortrait(!scene.ends_with("Editor") && scene != kWaveEditorEntryScene);
 }
 
 }  // namespace
 
 void InstallGame(Engine& engine, Program program) {
   AddBootScene(engine.Catalog(), FirstSceneOf(program));
-  engine.Catalog().AddScene("MainScene", BuildMainScene);
+  engine.Catalog().AddScene(std::string{kMainScene}, BuildMainScene);
   AddBattleScenes(engine.Catalog());
   if (program == Program::WaveEditor) AddWaveEditorScenes(engine.Catalog());
   AddMapEditorScene(engine.Catalog());
   AddEnemyTemplates(engine.Catalog());
   AddBossTemplates(engine.Catalog());
-  engine.Catalog().AddScene("RewardScene", BuildRewardScene);
-  engine.Catalog().AddScene("ShopScene", BuildShopScene);
+  engine.Catalog().AddScene(std::string{kRewardScene}, BuildRewardScene);
+  engine.Catalog().AddScene(std::string{kShopScene}, BuildShopScene);
   AddEnemyShotTemplates(engine.Catalog());
   AddEffectTemplates(engine.Catalog());
   AddShipTemplates(engine.Catalog());
   AddPickUpTemplates(engine.Catalog());
   AddBulletPatternTemplates(engine.Catalog());
   if (program != Program::Game) World::Get().onSceneUnloaded.Add(Framing::Get(), FrameNextScene);
-  World::Get().LoadScene("Boot");
+  World::Get().LoadScene(kBootScene);
 }
 
 int RunEditor(Program editor, const std::string& title) {

@@ -2,8 +2,8 @@
 
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
-#include "economy/quest_counters.h"
-#include "online/adverts/ad_manager.h"
+#include "data/saves/quest_counters.h"
+#include "data/state/game_adverts.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/ui_server.h"
 
@@ -15,7 +15,7 @@ void WatchVideo(AdsTypes purpose) {
   QuestCounters::CheckMission(QuestEvent::VideoRequested, 1);
   // The offer goes first, so that it cannot take with it a message of the ad manager's.
   MessagePopup::instance->Hide();
-  AdManager::Instance->ShowRewardVideo();
+  GameAdverts::Get().ShowRewardVideo();
 }
 
 }  // namespace

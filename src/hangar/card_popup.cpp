@@ -10,6 +10,7 @@
 #include "engine/storage/clock.h"
 #include "hangar/hangar_view.h"
 #include "hangar/upgrade_tally.h"
+#include "screens/hub/main_ui_controller.h"
 
 namespace ember {
 namespace {
@@ -55,6 +56,7 @@ void SetUpgradeCard(int index) {
 void CardPopup::Awake() {
   Instance = this;
   DataController::Instance->onFocusLost.Add(*this, &CardPopup::Save);
+  MainUIController::beforeBattle.Add(*this, &CardPopup::Save);
 }
 
 void CardPopup::Start() {

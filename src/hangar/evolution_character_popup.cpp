@@ -4,10 +4,10 @@
 
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
 #include "data/state/notifications.h"
 #include "economy/notices.h"
-#include "economy/quest_counters.h"
 #include "hangar/fleet.h"
 #include "hangar/upgrade_character.h"
 #include "screens/pages/page_names.h"

@@ -4,17 +4,18 @@
 
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
 #include "economy/notices.h"
-#include "economy/quest_counters.h"
 #include "engine/core/world.h"
 #include "hangar/evolution_character_popup.h"
 #include "hangar/fleet.h"
 #include "hangar/upgrade_character.h"
 #include "hangar/upgrade_tally.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/reward_popup.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -101,7 +102,7 @@ void UpgradeCharacter::OnButtonTry() {
   // One level above its own; nothing is saved.
   Player().currentAircraft =
       Common::CharacterData(ship, ShipLevel(ship) + 1, Player().PlayerClass[ship]);
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 void UpgradeCharacter::OnClickEvolution() {

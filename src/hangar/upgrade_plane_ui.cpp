@@ -4,10 +4,10 @@
 
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
 #include "data/tables/level_data_controller.h"
-#include "economy/quest_counters.h"
 #include "hangar/upgrade_tally.h"
 
 namespace ember {

@@ -9,6 +9,7 @@
 #include "hangar/equipmetn_controller.h"
 #include "hangar/fleet.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
@@ -121,6 +122,6 @@ void UpgradeTeamUI::OpenPopup(UpgradeState state) {
   upgradePopup->ShowUp("", true, false);
 }
 
-void UpgradeTeamUI::OnClickBackBtn() { LoadingScene::Instance->ChangeScene("MainScene"); }
+void UpgradeTeamUI::OnClickBackBtn() { LoadingScene::Instance->ChangeScene(kMainScene); }
 
 }  // namespace ember

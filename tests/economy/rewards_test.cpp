@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/saves/quest_counters.h"
 #include "data/saves/save_file.h"
 #include "data/shared/common.h"
 #include "data/shared/main_ui_data.h"
@@ -10,7 +11,6 @@
 #include "economy/gifts/daily_gift.h"
 #include "economy/gifts/online_reward.h"
 #include "economy/lucky_box/reward_controller.h"
-#include "economy/quest_counters.h"
 #include "economy/quests/achievement.h"
 #include "economy/reveal/coin_receive_popup.h"
 #include "economy/reveal/comon_reward.h"

@@ -2,9 +2,9 @@
 
 #include "data/saves/save_file.h"
 #include "economy/reveal/comon_reward.h"
-#include "economy/reveal/reward_item.h"
 #include "engine/core/world.h"
 #include "engine/host/device.h"
+#include "screens/controls/reward_item.h"
 #include "screens/hud/game_ui.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/rate_me_popup.h"

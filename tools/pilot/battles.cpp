@@ -4,6 +4,7 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "engine/core/world.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember::pilot {
 
@@ -24,7 +25,7 @@ void EnterBattle(Driver& driver, GameType type, int number, GameMode mode) {
                                                  player.PlayerClass.at(ship));
 
   Time::SetScale(1);
-  World::Get().LoadScene("Game");
+  World::Get().LoadScene(kBattleScene);
   driver.Step();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "pilot/paths.h"
 #include "pilot/screen.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember::pilot {
 namespace {
@@ -51,7 +52,7 @@ void TakeStep(Driver& driver) {
 }
 
 bool AtHub() {
-  if (World::Get().SceneName() != "MainScene" || ReadPath("page") != "default") return false;
+  if (World::Get().SceneName() != kMainScene || ReadPath("page") != "default") return false;
   return std::ranges::any_of(ShownControls(), [](const Target& control) {
     return control.point && control.Answers("Hangar");
   });

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember {
 namespace {
@@ -57,6 +58,6 @@ Vec2 UIController::WorldToPixelPos(Vec2 position) const {
   return ScreenPosToPixel(UICamera->WorldToScreen((position + Vec2(0, zoom)) / zoom));
 }
 
-void UIController::OnBackToWaveEditor() { World::Get().LoadSceneInBackground("WavePatternEditor"); }
+void UIController::OnBackToWaveEditor() { World::Get().LoadSceneInBackground(kWaveEditorScene); }
 
 }  // namespace ember

@@ -4,10 +4,10 @@
 #include "battle/power_ups/power_up_controller.h"
 #include "battle/ship/player_aircraft.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
+#include "data/state/game_adverts.h"
 #include "data/state/global.h"
-#include "economy/quest_counters.h"
 #include "engine/core/log.h"
-#include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -89,7 +89,7 @@ void PlayerAircraft::AcceptRevive() {
   if (!IsOfferOpen()) return;
   CloseOffer();
   Global::Instance->adType = AdsTypes::ReLife;
-  AdManager::Instance->ShowRewardVideo();
+  GameAdverts::Get().ShowRewardVideo();
   QuestCounters::CheckMission(QuestEvent::VideoRequested, 1);
   ReportLevelFinish(FinishAction::AcceptRevive);
 }

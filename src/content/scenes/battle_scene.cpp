@@ -17,6 +17,7 @@
 #include "engine/motion/camera_shake.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "screens/boot/scene_names.h"
 #include "weapons/effects/effect_controller.h"
 #include "weapons/patterns/bullet_patterns_controller.h"
 
@@ -89,8 +90,8 @@ void BuildBattleScene(Object& scene) {
 
 void AddBattleScenes(Catalog& catalog) {
   AddSceneryTemplates(catalog);
-  catalog.AddScene("Game", BuildBattleScene);
-  catalog.AddScene("Game1", BuildBattleScene);
+  catalog.AddScene(std::string{kBattleScene}, BuildBattleScene);
+  catalog.AddScene(std::string{kTestBattleScene}, BuildBattleScene);
 }
 
 }  // namespace ember

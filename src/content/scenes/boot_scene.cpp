@@ -7,6 +7,7 @@
 #include "data/managers.h"
 #include "screens/boot/general_controller.h"
 #include "screens/boot/preload_ui.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember {
 namespace {
@@ -39,11 +40,12 @@ void BuildTitleScreen(Object& scene, const std::string& firstScene) {
 
 void AddBootScene(Catalog& catalog, std::string firstScene) {
   const Template& managers = catalog.AddTemplate("Managers", BuildManagers);
-  catalog.AddScene("Boot", [&managers, firstScene = std::move(firstScene)](Object& scene) {
-    scene.AddChild("GeneralController").Add<GeneralController>().dontDestroyObjectSource =
-        &managers;
-    BuildTitleScreen(scene, firstScene);
-  });
+  catalog.AddScene(
+      std::string{kBootScene}, [&managers, firstScene = std::move(firstScene)](Object& scene) {
+        scene.AddChild("GeneralController").Add<GeneralController>().dontDestroyObjectSource =
+            &managers;
+        BuildTitleScreen(scene, firstScene);
+      });
 }
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "editors/map/data_map.h"
 #include "editors/map/map_interface.h"
 #include "engine/render/camera.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember {
 namespace {
@@ -61,7 +62,7 @@ void BuildMapEditorScene(Object& scene, const Template& pathObject) {
 
 void AddMapEditorScene(Catalog& catalog) {
   const Template& pathObject = catalog.AddTemplate("PathObject", BuildPathObject);
-  catalog.AddScene("MapEditor",
+  catalog.AddScene(std::string{kMapEditorScene},
                    [&pathObject](Object& scene) { BuildMapEditorScene(scene, pathObject); });
 }
 

@@ -9,6 +9,7 @@
 #include "data/saves/data_controller.h"
 #include "engine/audio/mixer.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/hub/main_ui_controller.h"
 
 namespace ember {
@@ -31,7 +32,7 @@ Object& AddBoard(Object& scene, const DialogLook& look) {
   Dialog board(*AddCanvas(scene, "Board", canvas_order::kScreen).object, look);
   board.Button("Back", {.accent = Accent::Primary, .icon = "icon_back"}).OnPress(scene, [] {
     PlaySound(&UISfxController::Sfx_Button);
-    LoadingScene::Instance->ChangeScene("MainScene");
+    LoadingScene::Instance->ChangeScene(kMainScene);
   });
   return board.body;
 }

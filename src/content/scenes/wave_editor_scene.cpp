@@ -14,6 +14,7 @@
 #include "editors/waves/grid_view.h"
 #include "editors/waves/wait_scene.h"
 #include "editors/waves/wave_pattern_editor.h"
+#include "screens/boot/scene_names.h"
 #include "weapons/patterns/bullet_patterns_controller.h"
 
 namespace ember {
@@ -388,8 +389,8 @@ void BuildEntryScene(Object& scene) {
 
 void AddWaveEditorScenes(Catalog& catalog) {
   AddWaveEditorTemplates(catalog);
-  catalog.AddScene("WaitScene", BuildEntryScene);
-  catalog.AddScene("WavePatternEditor", BuildWaveEditorScene);
+  catalog.AddScene(std::string{kWaveEditorEntryScene}, BuildEntryScene);
+  catalog.AddScene(std::string{kWaveEditorScene}, BuildWaveEditorScene);
 }
 
 }  // namespace ember

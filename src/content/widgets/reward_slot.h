@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/widgets/kit.h"
-#include "economy/quests/quest_item.h"
-#include "economy/reveal/reward_item.h"
+#include "screens/controls/quest_item.h"
+#include "screens/controls/reward_item.h"
 
 namespace ember {
 

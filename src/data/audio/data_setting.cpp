@@ -37,8 +37,8 @@ void DataSetting::Start() {
   StoreFirstRunDefaults();
   isMusicOn = setting::kIsMusicOn.Get();
   isOn = setting::kIsSoundOn.Get();
-  Global::Instance->isTouchCentre = isTouchCentre = setting::kIsTouchCentre.Get();
-  Global::Instance->isVibrate = isVibrateOn = setting::kIsVibrateOn.Get();
+  Global::Instance->isTouchCentre = setting::kIsTouchCentre.Get();
+  Global::Instance->isVibrate = setting::kIsVibrateOn.Get();
 
   SoundController& sound = *SoundController::Instance;
   isMusicOn ? sound.ContinueMusic() : sound.Mute();

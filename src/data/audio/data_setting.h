@@ -1,5 +1,6 @@
 // Reads the player's four switches on its first frame and applies them, and starts each screen's
-// music. The settings dialog changes the switches, and stores them itself.
+// music. The settings dialog changes the switches, and stores them itself. Sound and music are
+// held here; vibration and the control mode in Global, where the battle reads them.
 #pragma once
 
 #include "engine/core/component.h"
@@ -20,8 +21,6 @@ class DataSetting : public Component {
 
   bool isMusicOn = false;
   bool isOn = false;  // the sound effects
-  bool isTouchCentre = false;
-  bool isVibrateOn = false;
 };
 
 }  // namespace ember

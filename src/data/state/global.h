@@ -50,7 +50,9 @@ class Global : public Component {
 
   // The interface.
   LanguageKey currentLanguage;
-  bool unable = false;       // a page is open, so the level map ignores touches
+  // The page lock: a page other than the default one is open. BaseScreenUI::unable is the
+  // panel lock; the level map waits while either is set (IsMapBlocked).
+  bool unable = false;
   bool IsClosedApp = false;  // the hub ignores the back key
   ShopState shopState = ShopState::Gold;
   bool isVibrate = true;
@@ -58,12 +60,11 @@ class Global : public Component {
   bool IsIpad = false;
   bool IsDoneRating = false;
   int countOfRating = 1;
-  std::string KeyDateTime = "date_time";  // the setting in which the online gifts keep their date
 
   // Adverts.
   AdsTypes adType = AdsTypes::None;
   bool isRelife = false;  // this battle's revive has been used or refused
-  int isDoubleGold = 1;   // multiplies the battle's gold
+  int isDoubleGold = 1;   // 2 once the double-gold video has paid; the result reads it once
   bool isWatchAdsForGold = false;
   int WatchVideoAdsIndex = 0;
   bool clickAds = false;
@@ -96,12 +97,12 @@ class Global : public Component {
   EMBER_FIELDS(Global, Type, Mode, MAX_LEVEL, BossNumber, EndlessMode, IsInGame, isPause,
                ShipSelected, ShipName, ShipIDToTry, PartnerIDToUse, listAirPlaneMax,
                currentLanguage, unable, IsClosedApp, shopState, isVibrate, isTouchCentre, IsIpad,
-               IsDoneRating, countOfRating, KeyDateTime, adType, isRelife, isDoubleGold,
-               isWatchAdsForGold, WatchVideoAdsIndex, clickAds, isReward_by_diamond,
-               isReward_game_faild, isReward_other, isBanner_main, isInterstital_Win,
-               isInterstital_open_game, isInterstital_close_game, isInterstital_change_screen,
-               isInterstital_replace_reward, isNative_advance, isMultiPlayer, NumPvpPlayers,
-               MultiplayBetCoin, MultiplayBetGems, Test, isEditorMode, Wave)
+               IsDoneRating, countOfRating, adType, isRelife, isDoubleGold, isWatchAdsForGold,
+               WatchVideoAdsIndex, clickAds, isReward_by_diamond, isReward_game_faild,
+               isReward_other, isBanner_main, isInterstital_Win, isInterstital_open_game,
+               isInterstital_close_game, isInterstital_change_screen, isInterstital_replace_reward,
+               isNative_advance, isMultiPlayer, NumPvpPlayers, MultiplayBetCoin, MultiplayBetGems,
+               Test, isEditorMode, Wave)
 
  private:
   int level_ = 1;

@@ -3,7 +3,7 @@
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
 #include "data/shared/common.h"
-#include "economy/claim_button.h"
+#include "screens/controls/claim_button.h"
 
 namespace ember {
 namespace {

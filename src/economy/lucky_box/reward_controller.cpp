@@ -4,11 +4,11 @@
 
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
 #include "data/shared/main_ui_data.h"
 #include "economy/notices.h"
 #include "economy/prizes.h"
-#include "economy/quest_counters.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
 #include "weapons/effects/rigvo_anim_controller.h"

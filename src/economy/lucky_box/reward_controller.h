@@ -8,8 +8,8 @@
 
 #include "economy/lucky_box/gacha_table.h"
 #include "economy/prizes.h"
-#include "economy/reveal/reward_item.h"
 #include "engine/ui/canvas.h"
+#include "screens/controls/reward_item.h"
 #include "screens/dialogs/simple_popup.h"
 
 namespace ember {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/tables/tables.h"
-#include "economy/quests/quest_item.h"
+#include "screens/controls/quest_item.h"
 #include "screens/hub/base_screen_ui.h"
 
 namespace ember {

@@ -9,6 +9,7 @@
 #include "data/records/reward_info.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/pages/page_overlay.h"
 
 namespace ember {
 
@@ -21,12 +22,10 @@ struct RewardPanel {
   Ref<Text> amount;
 };
 
-class ComonReward : public Component {
+class ComonReward : public PageOverlay {
  public:
   RewardPanel goldObj, gemObj, energyObj, airPieceObj, dronePieceObj, powerupObj, equipObj;
   Ref<Image> equipFrame;
-  // The overlay counts as shown while this is active.
-  Ref<Object> bodyObject;
   // Holds the equipment box while it opens.
   Ref<Object> subObject;
   Ref<Object> oKBtn;
@@ -40,7 +39,7 @@ class ComonReward : public Component {
   void SetActive(bool active);
   void OnClick_OK();
   // The back key stands for OK. False if the overlay is not in the way, and so does not take it.
-  bool OnBack();
+  bool OnBack() override;
 
  private:
   void ExposeReward(const RewardInfo& reward);

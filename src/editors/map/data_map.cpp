@@ -5,6 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/storage/resources.h"
+#include "screens/boot/scene_names.h"
 #include "weapons/object_pool.h"
 
 namespace ember {
@@ -22,8 +23,8 @@ void DataMap::Awake() {
 
 // Taking the key keeps the battle from opening its pause page as well.
 void DataMap::Update() {
-  if (World::Get().SceneName() == "Game1" && Input::Get().Take(Key::Escape)) {
-    World::Get().LoadScene("MapEditor");
+  if (World::Get().SceneName() == kTestBattleScene && Input::Get().Take(Key::Escape)) {
+    World::Get().LoadScene(kMapEditorScene);
   }
 }
 

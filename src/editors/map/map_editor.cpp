@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember::MapEditorContent {
 namespace {
@@ -164,7 +165,7 @@ void MapEditor::TestLevel() {
   // The battle counts endless stages by position, which a gap in their numbers would throw off.
   if (found == Found::Level) tables.levelData = std::make_shared<Level>(*myLevel);
   CommitChosenShip();
-  World::Get().LoadScene("Game1");
+  World::Get().LoadScene(kTestBattleScene);
 }
 
 void MapEditor::Report(std::string failure) {

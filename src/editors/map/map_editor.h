@@ -29,7 +29,8 @@ class MapEditor : public Component {
   Ref<Object> parentPool;
 
   // The names that the choosers offer.
-  const std::vector<std::string> enemy_str = FirstNames(NamesOf(EnemyEnum{}), 19);
+  const std::vector<std::string> enemy_str =
+      FirstNames(NamesOf(EnemyEnum{}), KindCount(EnemyEnum{}));
   const std::vector<std::string> gameType_str = FirstNames(NamesOf(Game_Type{}), 3);
   const std::vector<std::string> path_str = FirstNames(NamesOf(PathEnum{}), 26);
   const std::vector<std::string> loop_str = FirstNames(NamesOf(LoopEnum{}), 20);

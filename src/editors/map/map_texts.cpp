@@ -1,9 +1,13 @@
 #include "editors/map/map_texts.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 
+#include "battle/enemies/base_enemy.h"
+#include "data/tables/tables.h"
 #include "editors/number_text.h"
 
 namespace ember::MapEditorContent {
@@ -30,6 +34,24 @@ std::optional<int> ReadNameOrNumber(const NameList& names, std::string_view text
 std::string NameOf(const NameList& names, int value) {
   const std::vector<std::string_view> all = names.Split();
   return value >= 0 && value < std::ssize(all) ? std::string(all[value]) : std::to_string(value);
+}
+
+int KindCount(EnemyEnum) { return enemy_id::kFirstBoss - 1 + kBossCount; }
+
+NameList NamesOf(EnemyEnum) {
+  static const std::string names = [] {
+    constexpr std::array<std::string_view, 5> kOldNames = {"CamTu", "Tiemkich", "ChienDau", "Locot",
+                                                           "TenLua"};
+    std::vector<std::string> all;
+    for (int kind = enemy_id::kDart; kind < enemy_id::kFirstBoss; ++kind) {
+      const int place = kind - enemy_id::kDart;
+      all.push_back(place < std::ssize(kOldNames) ? std::string(kOldNames[place])
+                                                  : fmt::format("Enemies{}", kind));
+    }
+    for (int boss = 1; boss <= kBossCount; ++boss) all.push_back(fmt::format("Boss{:02}", boss));
+    return fmt::format("{}", fmt::join(all, ", "));
+  }();
+  return {"EnemyEnum", names};
 }
 
 std::vector<std::string> FirstNames(const NameList& names, int count) {

@@ -14,10 +14,12 @@ namespace ember::MapEditorContent {
 EMBER_ENUM(Game_Type, Campaign, Boss, Endless);
 EMBER_ENUM(PathTypeEnum, Path, PathLoop, PathFollow);
 EMBER_ENUM(BulletEnum, None, Shoot1, Shoot2);
-// A group's `ID` is one of these plus 1.
-EMBER_ENUM(EnemyEnum, CamTu, Tiemkich, ChienDau, Locot, TenLua, Enemies6, Enemies7, Enemies8,
-           Enemies9, Enemies10, Enemies11, Boss01, Boss02, Boss03, Boss04, Boss05, Boss06, Boss07,
-           Boss08);
+// The kinds that the editor offers, by name; a group's `ID` is a place in the list plus 1. They are
+// the kinds of enemy_id and then the bosses, so a new kind comes with no line here. The first five
+// keep the names that levels have long been written with.
+struct EnemyEnum {};
+NameList NamesOf(EnemyEnum);
+int KindCount(EnemyEnum);
 EMBER_ENUM(PathEnum, None, Path1, Path2, Path3, Path4, Path5, Path6, Path7, Path8, Path9, Path10,
            Path11, Path12, Path13, Path14, Path15, Path16, Path17, Path18, Path19, Path20, Path21,
            Path22, Path23, Path24, Path25, Path26);

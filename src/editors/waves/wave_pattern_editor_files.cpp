@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
+#include "screens/boot/scene_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -133,7 +134,7 @@ void WavePatternEditor::OnTestLevel() {
 void WavePatternEditor::TestLevel() {
   Global::Instance->SetLevel(currentLevel);
   Global::Instance->Wave = currentWave;
-  World::Get().LoadSceneInBackground("Game");
+  World::Get().LoadSceneInBackground(kBattleScene);
 }
 
 void WavePatternEditor::EnterEditMode() {

@@ -14,9 +14,8 @@ class AudioSource : public Component {
   const AudioClip* clip = nullptr;
   bool loop = false;
   bool playOnEnable = false;
-  // These two also apply to what is already playing.
+  // Also applies to what is already playing.
   float volume = 1;
-  bool mute = false;
 
   // From the beginning, unless that clip is paused. A null clip plays nothing.
   void Play();

@@ -12,9 +12,7 @@ constexpr size_t kHistoryLength = 1000;
 
 }  // namespace
 
-float Mixer::Voice::Volume() const {
-  return source->mute ? 0 : Clamp01(source->volume * volumeScale);
-}
+float Mixer::Voice::Volume() const { return Clamp01(source->volume * volumeScale); }
 
 bool Mixer::Voice::Loops() const { return !oneShot && source->loop; }
 

@@ -10,6 +10,7 @@
 #include "engine/host/device.h"
 #include "engine/storage/settings.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -67,17 +68,23 @@ void StartNextLevel() {
   Global& global = *Global::Instance;
   global.Mode = GameMode::Easy;
   global.SetLevel(global.Level() + 1);
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 }  // namespace
 
 void AdManager::Awake() {
   Instance = this;
+  Answer(*this);
   ReadIdentifiers();
   ListenToVideo();
   RequestRewardBasedVideo(Zorvath_reward_by_diamond);
   RequestInterstitial(Zorvath_interstital_open_game);
+}
+
+void AdManager::RequestBattleAdverts() {
+  RequestInterstitial(Zorvath_interstital_win);
+  RequestRewardBasedVideo(Zorvath_reward_game_faild);
 }
 
 void AdManager::ReadIdentifiers() {

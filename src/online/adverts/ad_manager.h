@@ -1,5 +1,5 @@
 // Keeps adverts loaded, and pays for a rewarded video when it closes. What it pays depends on the
-// purpose, which the caller sets first:
+// purpose, which the caller sets first; the folders below this one call it as `GameAdverts`:
 //
 //   Global::Instance->adType = AdsTypes::FreeGem;
 //   AdManager::Instance->ShowRewardVideo();
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/shared/ovrin_singleton_persistent.h"
+#include "data/state/game_adverts.h"
 #include "services/adverts/ad_client.h"
 
 namespace ember {
@@ -16,7 +17,7 @@ namespace ember {
 // The size of the bottom banner.
 enum class AdType { Banner, MediumRectangle, IABBanner, Leaderboard, SmartBanner };
 
-class AdManager : public OvrinSingletonPersistent<AdManager> {
+class AdManager : public OvrinSingletonPersistent<AdManager>, public GameAdverts {
  public:
   static constexpr int kFreeGems = 15;
 
@@ -47,10 +48,11 @@ class AdManager : public OvrinSingletonPersistent<AdManager> {
 
   void RequestRewardBasedVideo(const std::string& adId);
   // With no video loaded, AdsNotReady follows in half a second.
-  void ShowRewardVideo();
+  void ShowRewardVideo() override;
   void AdsNotReady();
   void RewardGacha();
 
+  void RequestBattleAdverts() override;
   void RequestInterstitial(const std::string& adId);
   // With none loaded, goes straight on to whatever it was to come before.
   void ShowInterstitial();
@@ -60,7 +62,7 @@ class AdManager : public OvrinSingletonPersistent<AdManager> {
 
   void RequestBanner();
   void ShowBanner();
-  void HideBanner();
+  void HideBanner() override;
   void RequestBannerCenter();
   void ShowBannerCenter();
   void HideBannerCenter();

@@ -7,6 +7,7 @@
 #include "online/accounts/sign_in_way.h"
 #include "online/player_looks.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/pages/ui_server.h"
 #include "services/backend/backend_client.h"
 
@@ -159,7 +160,7 @@ void ArenaModeUI::MatchFoundMessageListener(const MatchFoundMessage& message) {
   Global::Instance->isMultiPlayer = true;
   if (std::exchange(isLoadingScene, true)) return;
   PlaySound(&UISfxController::Sfx_Correct);
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 void ArenaModeUI::GetProfilePartner(const MatchParticipant& partner) {

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/motion/tween.h"
+#include "screens/boot/scene_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -52,7 +53,7 @@ Routine RoomWaitingToPlayUI::CoLoadPlayer(float delay) {
 
   co_await Seconds(GameRandom().Range(0.5f, 1.0f));
   Global::Instance->NumPvpPlayers = NumPlayers;
-  World::Get().LoadSceneInBackground("Game");
+  World::Get().LoadSceneInBackground(kBattleScene);
 }
 
 void CreateRoomUI::Start() {

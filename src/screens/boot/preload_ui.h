@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/image.h"
+#include "screens/boot/scene_names.h"
 
 namespace ember {
 
@@ -12,7 +13,7 @@ class RealtimeSession;
 
 class PreloadUI : public Component {
  public:
-  std::string firstScene = "MainScene";
+  std::string firstScene{kMainScene};
   Ref<Image> loading;   // The bar,
   Ref<Object> loadObj;  // and what holds it. It takes the place of the text.
   Ref<Object> textObj;

@@ -3,9 +3,9 @@
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
 #include "engine/core/log.h"
+#include "engine/render/particle_control.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
-#include "weapons/effects/particle_control.h"
 
 namespace ember {
 namespace {

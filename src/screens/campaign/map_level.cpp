@@ -2,9 +2,9 @@
 
 #include "data/shared/common.h"
 #include "data/state/global.h"
+#include "engine/render/particle_control.h"
 #include "screens/campaign/levels_map.h"
 #include "screens/campaign/map_camera.h"
-#include "weapons/effects/particle_control.h"
 
 namespace ember {
 

@@ -3,10 +3,10 @@
 #include "battle/level_prizes.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
-#include "economy/quest_counters.h"
 #include "screens/modes/reward_list.h"
 
 namespace ember {

@@ -7,8 +7,8 @@
 
 #include "data/records/game_data.h"
 #include "data/records/player_data.h"
-#include "economy/reveal/reward_item.h"
 #include "screens/controls/power_up_item.h"
+#include "screens/controls/reward_item.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/modes/difficulty_buttons.h"
 

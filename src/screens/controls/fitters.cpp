@@ -1,10 +1,10 @@
 #include "screens/controls/fitters.h"
 
 #include "data/state/constants.h"
+#include "data/state/game_adverts.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
-#include "online/adverts/ad_manager.h"
 
 namespace ember {
 namespace {
@@ -59,7 +59,7 @@ void FixResolutionCanvas::Awake() {
   object->Get<Canvas>()->SetMatch(ScreenShape() > kTall ? 0 : 1);
 }
 
-void FixBottomResolution::Start() { AdManager::Instance->HideBanner(); }
+void FixBottomResolution::Start() { GameAdverts::Get().HideBanner(); }
 
 void BgAdjust::Start() {
   const Vec2 reference = Constants::ScreenResolution();

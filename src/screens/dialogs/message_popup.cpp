@@ -3,6 +3,7 @@
 #include "data/saves/saves_kept.h"
 #include "data/state/notifications.h"
 #include "engine/core/world.h"
+#include "screens/boot/scene_names.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
@@ -31,7 +32,7 @@ void MessagePopup::Hide() {
 }
 
 void MessagePopup::Update() {
-  if (World::Get().SceneName() != "MainScene" ||
+  if (World::Get().SceneName() != kMainScene ||
       UIServer::main->currentPage != UIServer::kDefaultPage) {
     return;
   }

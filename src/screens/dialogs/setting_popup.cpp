@@ -55,12 +55,11 @@ void SettingPopup::OnMusicOnOff() {
 }
 
 void SettingPopup::OnVibateOnOff() {
-  Global::Instance->isVibrate = Flip(DataSetting::Instance->isVibrateOn, setting::kIsVibrateOn);
+  Flip(Global::Instance->isVibrate, setting::kIsVibrateOn);
   ShowSwitches();
 }
 
 void SettingPopup::OnClickOn(bool isTouchCentre) {
-  DataSetting::Instance->isTouchCentre = isTouchCentre;
   Global::Instance->isTouchCentre = isTouchCentre;
   setting::kIsTouchCentre.Set(isTouchCentre);
 }
@@ -130,7 +129,7 @@ void SettingPopup::ShowSwitches() {
   const DataSetting& switches = *DataSetting::Instance;
   ShowPair(*btnMusicOn, *btnMusicOff, switches.isMusicOn);
   ShowPair(*btnSoundOn, *btnSoundOff, switches.isOn);
-  ShowPair(*btnVibrateOn, *btnVibrateOff, switches.isVibrateOn);
+  ShowPair(*btnVibrateOn, *btnVibrateOff, Global::Instance->isVibrate);
 }
 
 void SettingPopup::ShowControlMode(bool isTouchCentre) {

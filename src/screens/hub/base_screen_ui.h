@@ -11,7 +11,8 @@ namespace ember {
 
 class BaseScreenUI : public Component {
  public:
-  // Set by every Show and cleared by every Hide. The level map ignores touches meanwhile.
+  // The panel lock, set by every Show and cleared by every Hide. Global::unable is the page lock;
+  // the level map waits while either is set (IsMapBlocked).
   static inline bool unable = false;
 
   Ref<CanvasGroup> content;

@@ -10,8 +10,8 @@
 #include "data/state/notifications.h"
 #include "engine/host/device.h"
 #include "engine/motion/tween.h"
-#include "hangar/card_popup.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -166,7 +166,7 @@ void MainUIController::ChangeSpriteBottom(int index) {
 }
 
 void MainUIController::OnClickPlayLevel() {
-  if (CardPopup::Instance) CardPopup::Instance->Save();
+  beforeBattle();
   Global& global = *Global::Instance;
   PlayerData& player = DataController::Instance->Player;
   const int ship = global.ShipSelected - 1;
@@ -174,7 +174,7 @@ void MainUIController::OnClickPlayLevel() {
       Common::CharacterData(ship, player.PlayerAircraftLevels[ship], player.PlayerClass[ship]);
   DataController::Instance->SaveLocal();
   global.Type = GameType::Campaign;
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 void MainUIController::OnCLickPlayZone(int level) {
@@ -219,7 +219,7 @@ void MainUIController::ClosePopup() {
   UIServer::main->PreviousPage();
 }
 
-void MainUIController::OnClickRewardScene() { LoadingScene::Instance->ChangeScene("RewardScene"); }
+void MainUIController::OnClickRewardScene() { LoadingScene::Instance->ChangeScene(kRewardScene); }
 
 void MainUIController::OnButtonQuit() {
   PlaySound(&UISfxController::Sfx_Button);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/ui/text.h"
 #include "screens/hub/base_screen_ui.h"
 
@@ -67,8 +68,10 @@ class MainUIController : public Component {
   void OnClickButtonTop(int index);
   void ChangeSpriteBottom(int index);
 
-  // Starts the campaign level and difficulty that are chosen.
+  // Starts the campaign level and difficulty that are chosen, after `beforeBattle`.
   void OnClickPlayLevel();
+  // Raised as a campaign battle is about to load; the card screen records its research then.
+  static inline Event<> beforeBattle;
   void OnCLickPlayZone(int level);
   void SetLevel(int level);
   void CheckDiffcultLevel(int index);

@@ -7,10 +7,11 @@
 #include "data/state/global.h"
 #include "data/tables/boss_names.h"
 #include "data/tables/level_data_controller.h"
-#include "economy/claim_button.h"
 #include "engine/core/world.h"
 #include "engine/motion/skeleton.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
+#include "screens/controls/claim_button.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/modes/reward_list.h"
 
@@ -32,7 +33,7 @@ bool IsOpen(int bossIndex, int mode = 0) { return Progress().BossStar[bossIndex]
 
 void StartBattle() {
   Global::Instance->Type = GameType::Boss;
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 }  // namespace

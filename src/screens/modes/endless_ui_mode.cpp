@@ -9,10 +9,11 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
-#include "economy/claim_button.h"
-#include "economy/quests/quest_item.h"
 #include "engine/motion/tween.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
+#include "screens/controls/claim_button.h"
+#include "screens/controls/quest_item.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/modes/reward_list.h"
 
@@ -144,7 +145,7 @@ void EndLessUIMode::OnButtonGo() {
   Global& global = *Global::Instance;
   global.Type = GameType::Endless;
   global.SetLevel(global.EndlessMode + 1);
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 std::vector<int> EndLessUIMode::ListStringSplit(std::string_view text) {

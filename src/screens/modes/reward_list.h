@@ -4,7 +4,7 @@
 #include <span>
 
 #include "data/records/reward_info.h"
-#include "economy/reveal/reward_item.h"
+#include "screens/controls/reward_item.h"
 
 namespace ember {
 

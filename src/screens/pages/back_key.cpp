@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "screens/boot/scene_names.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
 
@@ -51,8 +52,8 @@ BackAction Find(std::span<const Route> routes, std::string_view page, BackAction
 }  // namespace
 
 BackAction RouteBackKey(const BackKeyPlace& place) {
-  if (place.scene == "MainScene") return Find(kMenuRoutes, place.page, BackAction::Nothing);
-  if (place.scene != "Game") return BackAction::Nothing;
+  if (place.scene == kMainScene) return Find(kMenuRoutes, place.page, BackAction::Nothing);
+  if (place.scene != kBattleScene) return BackAction::Nothing;
   if (place.page == kOfferPage) {
     // Stepping back from the double-gold question counts as letting its time run out.
     return place.isDoubleGoldOffered ? BackAction::StepBack : BackAction::DeclineRevive;

@@ -2,12 +2,13 @@
 #include "battle/game_controller.h"
 #include "data/state/global.h"
 #include "data/state/notifications.h"
-#include "economy/reveal/comon_reward.h"
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "screens/boot/scene_names.h"
 #include "screens/dialogs/message_popup.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/pages/page_names.h"
+#include "screens/pages/page_overlay.h"
 #include "screens/pages/ui_server.h"
 #include "screens/results/rate_me_popup.h"
 #include "screens/results/result_multi_ui.h"
@@ -30,9 +31,9 @@ void UIServer::Update() {
 void UIServer::BackBtn() {
   World& world = World::Get();
   if (CPanel::uiAnimation > 0 || world.IsLoading()) return;
-  if (auto* reveal = world.FindComponent<ComonReward>(); reveal && reveal->OnBack()) return;
+  if (auto* reveal = world.FindComponent<PageOverlay>(); reveal && reveal->OnBack()) return;
   // The application is closing, and the menu takes no more answers.
-  if (world.SceneName() == "MainScene" && Global::Instance->IsClosedApp) return;
+  if (world.SceneName() == kMainScene && Global::Instance->IsClosedApp) return;
   const GameController* battle = GameController::Instance;
   Follow(RouteBackKey({.scene = world.SceneName(),
                        .page = currentPage,

@@ -4,6 +4,7 @@
 #include "data/state/global.h"
 #include "engine/core/world.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/hud/game_ui.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -54,18 +55,18 @@ void UIServer::PauseAndAskToQuit() {
 void UIServer::OnHomeButton() {
   if (World::Get().IsLoading()) return;
   SetPaused(false);
-  if (Global::Instance->Test) return World::Get().LoadScene("MapEditor");
+  if (Global::Instance->Test) return World::Get().LoadScene(kMapEditorScene);
   if (Global::Instance->isEditorMode) return UIController::Instance->OnBackToWaveEditor();
   const bool won = GameController::Instance->State() == GameState::Win;
   ReportLevelFinish(won ? FinishAction::HomeAfterWin : FinishAction::HomeWithoutWin);
-  LoadingScene::Instance->ChangeScene("MainScene");
+  LoadingScene::Instance->ChangeScene(kMainScene);
 }
 
 void UIServer::OnReplayButton() {
   if (World::Get().IsLoading()) return;
   SetPaused(false);
   ReportLevelFinish(FinishAction::Replay);
-  LoadingScene::Instance->ChangeScene("Game");
+  LoadingScene::Instance->ChangeScene(kBattleScene);
 }
 
 }  // namespace ember

@@ -1,10 +1,10 @@
 #include "screens/results/double_gold_offer.h"
 
 #include "battle/game_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/common.h"
+#include "data/state/game_adverts.h"
 #include "data/state/global.h"
-#include "economy/quest_counters.h"
-#include "online/adverts/ad_manager.h"
 #include "screens/hud/game_ui.h"
 #include "screens/pages/page_names.h"
 #include "screens/pages/ui_server.h"
@@ -71,7 +71,7 @@ void DoubleGoldOffer::AcceptDoubleGold() {
   global.isWatchAdsForGold = true;
   CloseQuestion(Stage::Watching);
   QuestCounters::CheckMission(QuestEvent::VideoRequested, 1);
-  AdManager::Instance->ShowRewardVideo();
+  GameAdverts::Get().ShowRewardVideo();
   ReportLevelFinish(FinishAction::AcceptDoubleGold);
 }
 

@@ -5,6 +5,7 @@
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
 #include "screens/boot/loading_scene.h"
+#include "screens/boot/scene_names.h"
 #include "screens/pages/ui_server.h"
 
 namespace ember {
@@ -29,7 +30,7 @@ void ResultMultiUI::ShowUp(const std::string& content, bool /*isYesNo*/, bool /*
 void ResultMultiUI::ClickOK() {
   DataController::Instance->SaveLocal();
   Global::Instance->isMultiPlayer = false;
-  LoadingScene::Instance->ChangeScene("MainScene");
+  LoadingScene::Instance->ChangeScene(kMainScene);
 }
 
 }  // namespace ember

@@ -4,7 +4,6 @@
 #include "data/audio/ui_sfx_controller.h"
 #include "data/saves/data_controller.h"
 #include "data/state/global.h"
-#include "economy/reveal/comon_reward.h"
 #include "screens/hud/game_ui.h"
 #include "screens/modes/endless_ui_mode.h"
 #include "screens/pages/ui_server.h"

@@ -12,13 +12,13 @@
 #include "engine/ui/image.h"
 #include "screens/dialogs/simple_popup.h"
 #include "screens/pages/page_names.h"
+#include "screens/pages/page_overlay.h"
 #include "screens/results/double_gold_offer.h"
 #include "screens/results/mission_stars.h"
 #include "screens/results/reward_slots.h"
 
 namespace ember {
 
-class ComonReward;
 class RewardItem;
 
 class ResultUI : public SimplePopup {
@@ -45,7 +45,7 @@ class ResultUI : public SimplePopup {
   const Sprite* rewardSpriteLose = nullptr;
   std::vector<Ref<RewardItem>> rewardItems;  // They start hidden, as does their row.
   Ref<Object> rewardRow;
-  Ref<ComonReward> reveal;
+  Ref<PageOverlay> reveal;
 
   // In a row that centres whichever of them are shown.
   Ref<Object> btnNext;

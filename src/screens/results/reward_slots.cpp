@@ -4,7 +4,7 @@
 #include "battle/level_prizes.h"
 #include "data/shared/common.h"
 #include "data/state/global.h"
-#include "economy/reveal/reward_item.h"
+#include "screens/controls/reward_item.h"
 #include "screens/results/result_ui.h"
 
 namespace ember {

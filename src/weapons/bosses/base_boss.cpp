@@ -4,10 +4,10 @@
 #include "battle/layers.h"
 #include "battle/unit_controller.h"
 #include "data/audio/ui_sfx_controller.h"
+#include "data/saves/quest_counters.h"
 #include "data/shared/utility.h"
 #include "data/state/global.h"
 #include "data/tables/level_data_controller.h"
-#include "economy/quest_counters.h"
 #include "engine/motion/camera_shake.h"
 #include "weapons/targets.h"
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "battle/enemies/base_enemy.h"
 #include "editors/map/map_texts.h"
 #include "engine/storage/json.h"
 
@@ -39,6 +40,24 @@ TEST(MapRows, KindsAreExactNamesOrAnyNumber) {
     EXPECT_EQ(back.ID, id);
     EXPECT_EQ(back.ButletType, id);
   }
+}
+
+// Levels are written with these names, so a kind added to the battle must not move them.
+TEST(MapRows, KindNamesFollowTheBattlesKinds) {
+  const std::pair<int, const char*> cases[] = {{enemy_id::kDart, "CamTu"},
+                                               {enemy_id::kGunship, "Tiemkich"},
+                                               {enemy_id::kTurret, "Locot"},
+                                               {enemy_id::kBeamDiver, "TenLua"},
+                                               {enemy_id::kRocketBattery, "Enemies6"},
+                                               {enemy_id::kFortress, "Enemies11"},
+                                               {enemy_id::kFirstBoss, "Boss01"},
+                                               {enemy_id::kFirstBoss + 7, "Boss08"}};
+  for (const auto& [id, name] : cases) {
+    EXPECT_EQ(convertToEW({.ID = id}).enemy_str, name) << id;
+  }
+  EXPECT_EQ(KindCount(EnemyEnum{}), 19);
+  // Past the list, a kind is written as its place.
+  EXPECT_EQ(convertToEW({.ID = enemy_id::kFirstBoss + 8}).enemy_str, "19");
 }
 
 TEST(MapRows, NumbersAreReadWholeOrNotAtAll) {

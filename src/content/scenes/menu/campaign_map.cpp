@@ -6,12 +6,12 @@
 #include "engine/motion/clip.h"
 #include "engine/motion/skeleton.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_control.h"
 #include "screens/campaign/level_button_map.h"
 #include "screens/campaign/level_select_ui.h"
 #include "screens/campaign/map_camera.h"
 #include "screens/campaign/map_scenery.h"
 #include "screens/modes/boss_mode_ui.h"
-#include "weapons/effects/particle_control.h"
 
 // The map stands in the world, but is laid out in the units of the interface, with the same kit.
 // Level 1 is at height 0.

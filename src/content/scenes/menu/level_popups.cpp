@@ -4,7 +4,7 @@
 #include "content/widgets/mode_parts.h"
 #include "data/audio/ui_sfx_controller.h"
 #include "economy/shop/coin_confirm_popup.h"
-#include "screens/campaign/level_info_popup.h"
+#include "economy/shop/level_info_popup.h"
 #include "screens/campaign/select_level_popup.h"
 #include "screens/pages/page_names.h"
 

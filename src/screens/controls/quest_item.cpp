@@ -1,10 +1,10 @@
-#include "economy/quests/quest_item.h"
+#include "screens/controls/quest_item.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "economy/claim_button.h"
+#include "screens/controls/claim_button.h"
 
 namespace ember {
 

@@ -1,4 +1,4 @@
-#include "economy/quest_counters.h"
+#include "data/saves/quest_counters.h"
 
 #include <algorithm>
 #include <span>

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "economy/reveal/reward_item.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/controls/reward_item.h"
 #include "screens/controls/ui_button_simple.h"
 
 namespace ember {

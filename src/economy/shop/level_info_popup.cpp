@@ -1,4 +1,4 @@
-#include "screens/campaign/level_info_popup.h"
+#include "economy/shop/level_info_popup.h"
 
 #include <fmt/format.h>
 
