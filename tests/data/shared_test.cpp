@@ -171,6 +171,7 @@ TEST_F(Shared, EffectsTakeTheChannelsInTurnAndMusicKeepsItsOwn) {
 }
 
 struct Lonely : OvrinSingletonPersistent<Lonely> {
+  static constexpr std::string_view kName = "Lonely";
   int age = 0;
   Ref<Object> companion;
   EMBER_FIELDS(Lonely, age, companion)

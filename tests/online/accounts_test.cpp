@@ -7,6 +7,7 @@
 #include "online/accounts/bk_authentication.h"
 #include "online/accounts/sign_in_way.h"
 #include "online/duels/leaderboard_popup.h"
+#include "online/kit/data_wexan_controller.h"
 #include "online/kit/event_manager.h"
 #include "online/kit/utilities.h"
 #include "online/online_test.h"
@@ -59,6 +60,23 @@ TEST_F(SignInKit, TheBusCallsEachListeningAndTheSingletonLastsUntilTheEnd) {
   EXPECT_EQ(Ears::Instance(), &placed);
   placed.OnApplicationQuit();
   EXPECT_EQ(Ears::Instance(), nullptr);
+}
+
+TEST_F(SignInKit, TheSettingsHelperWritesAtOnceAndReadsAsTheGameDoes) {
+  DataWexanController::SaveValue("f", 2.5f);
+  DataWexanController::SaveValue("i", 7);
+  DataWexanController::SaveValue("s", std::string("seven"));
+  const Settings written(home.Path() / "settings.json");
+  EXPECT_EQ(written.GetFloat("f"), 2.5f);
+  EXPECT_EQ(written.GetInt("i"), 7);
+  EXPECT_EQ(written.GetString("s"), "seven");
+
+  EXPECT_EQ(DataWexanController::GetValue<float>("f"), 2.5f);
+  EXPECT_EQ(DataWexanController::GetValue<int>("i"), 7);
+  EXPECT_EQ(DataWexanController::GetValue<std::string>("s"), "seven");
+  EXPECT_EQ(DataWexanController::GetValue<bool>("i"), std::nullopt);
+  DataWexanController::DeleteValue("s");
+  EXPECT_EQ(DataWexanController::GetValue<std::string>("s"), "");
 }
 
 TEST_F(SignInKit, TellsEmailAddresses) {

@@ -5,6 +5,7 @@
 #include "battle/unit_controller.h"
 #include "data/shared/common.h"
 #include "data/state/global.h"
+#include "engine/core/single_instance.h"
 #include "screens/hud/game_ui.h"
 #include "weapons/patterns/bullet_pattern.h"
 
@@ -43,8 +44,7 @@ Routine Mend(Ref<PlayerAircraft> ship, float amount) {
 }  // namespace
 
 void PowerUpController::Awake() {
-  if (Instance) return object->Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   object->KeepAcrossScenes();
 }
 

@@ -14,6 +14,7 @@
 #include "editors/waves/grid_view.h"
 #include "editors/waves/wait_scene.h"
 #include "editors/waves/wave_pattern_editor.h"
+#include "engine/ui/layout.h"
 #include "screens/boot/scene_names.h"
 #include "weapons/patterns/bullet_patterns_controller.h"
 
@@ -170,30 +171,23 @@ void AddPlayfield(Object& scene, Canvas& canvas) {
   playfield.UICamera->SetEnabled(false);
 }
 
-// Hands out the places of a bar's controls from one of its ends, each by its width, so that a new
+// The bar's controls stand in a row from one of its ends, each as wide as it needs, so that a new
 // control moves the ones after it. Controls of a group sit close; each group begins further on.
-class ToolRow {
- public:
-  enum class From { Left, Right };
+constexpr float kToolHeight = kControl + 2;
+constexpr float kBarEnd = 16;
+constexpr float kInGroup = 6;
+constexpr float kBetweenGroups = 16;
 
-  explicit ToolRow(From from) : from_(from) {}
+// 0 fills it from the left, 1 from the right, where the last control added stands at the end.
+Object& AddToolRow(Object& bar, float align) {
+  Object& row = AddRow(bar, place::Fill({kBarEnd, 0, kBarEnd, 0}), kInGroup);
+  row.Get<StackLayout>()->align = align;
+  return row;
+}
 
-  Placement Next(float width, float height = kToolHeight) {
-    const float at = std::exchange(used_, used_ + width + kInGroup);
-    const Vec2 size{width, height};
-    return from_ == From::Left ? place::Left(at, size) : place::Right(at, size);
-  }
-  void NewGroup() { used_ += kBetweenGroups - kInGroup; }
+Placement Tool(float width, float height = kToolHeight) { return place::Centre({width, height}); }
 
- private:
-  static constexpr float kToolHeight = kControl + 2;
-  static constexpr float kEnd = 16;
-  static constexpr float kInGroup = 6;
-  static constexpr float kBetweenGroups = 16;
-
-  From from_;
-  float used_ = kEnd;
-};
+void NewGroup(Object& row) { AddRect(row, "Gap", Tool(kBetweenGroups - 2 * kInGroup)); }
 
 void AddTools(Object& canvas, Editor& editor) {
   Object& bar = AddToolBar(canvas, "Tools", place::AcrossTop(0, kBars.top));
@@ -202,37 +196,37 @@ void AddTools(Object& canvas, Editor& editor) {
   };
   const Lettering label{.size = 18, .color = theme::kMuted};
 
-  ToolRow row(ToolRow::From::Left);
-  AddText(bar, "Level", row.Next(52), label);
-  AddIconButton(bar, "Previous level", "icon_minus", row.Next(46))
+  Object& row = AddToolRow(bar, 0);
+  AddText(row, "Level", Tool(52), label);
+  AddIconButton(row, "Previous level", "icon_minus", Tool(46))
       .OnPress(editor, &Editor::OnLevelMinus);
-  editor.inpLevel = AddInputField(bar, "Level", "", row.Next(76));
-  AddIconButton(bar, "Next level", "icon_plus", row.Next(46)).OnPress(editor, &Editor::OnLevelPlus);
-  row.NewGroup();
-  AddText(bar, "Wave", row.Next(56), label);
-  editor.inpWave = AddInputField(bar, "Wave", "", row.Next(76));
-  row.NewGroup();
-  AddButton(bar, "Load", row.Next(116), look(Accent::Secondary, "icon_quests"))
+  editor.inpLevel = AddInputField(row, "Level", "", Tool(76));
+  AddIconButton(row, "Next level", "icon_plus", Tool(46)).OnPress(editor, &Editor::OnLevelPlus);
+  NewGroup(row);
+  AddText(row, "Wave", Tool(56), label);
+  editor.inpWave = AddInputField(row, "Wave", "", Tool(76));
+  NewGroup(row);
+  AddButton(row, "Load", Tool(116), look(Accent::Secondary, "icon_quests"))
       .OnPress(editor, &Editor::LoadLevel);
-  AddButton(bar, "Save", row.Next(116), look(Accent::Secondary, "icon_save"))
+  AddButton(row, "Save", Tool(116), look(Accent::Secondary, "icon_save"))
       .OnPress(editor, &Editor::SaveLevel);
-  row.NewGroup();
+  NewGroup(row);
 
   EditorSpawnField& grid = *editor.editorSpawnField;
-  const ButtonWidget mode = AddTile(bar, "Mode", "button_quiet", row.Next(130, 54));
+  const ButtonWidget mode = AddTile(row, "Mode", "button_quiet", Tool(130, 54));
   mode.OnPress(grid, &EditorSpawnField::OnEditToggled);
   grid.editIcon = AddImage(*mode.face.object, "icon_target", place::Left(14, Vec2(32), 2));
   grid.txtEditState = AddText(*mode.face.object, "", place::Fill({48, 0, 10, 4}), {.size = 17});
-  AddButton(bar, "Preview all", row.Next(170), look(Accent::Quiet, "icon_play"))
+  AddButton(row, "Preview all", Tool(170), look(Accent::Quiet, "icon_play"))
       .OnPress(editor, &Editor::OnPreviewAll);
-  AddButton(bar, "Stop", row.Next(116), look(Accent::Quiet, "icon_pause"))
+  AddButton(row, "Stop", Tool(116), look(Accent::Quiet, "icon_pause"))
       .OnPress(grid, &EditorSpawnField::ResetMotions);
 
-  ToolRow fromRight(ToolRow::From::Right);
-  AddButton(bar, "Test flight", fromRight.Next(206), look(Accent::Primary, "icon_hangar"))
-      .OnPress(editor, &Editor::OnTestLevel);
-  AddButton(bar, "Clear grid", fromRight.Next(160), look(Accent::Danger, "icon_trash"))
+  Object& fromRight = AddToolRow(bar, 1);
+  AddButton(fromRight, "Clear grid", Tool(160), look(Accent::Danger, "icon_trash"))
       .OnPress(editor, &Editor::ResetTiles);
+  AddButton(fromRight, "Test flight", Tool(206), look(Accent::Primary, "icon_hangar"))
+      .OnPress(editor, &Editor::OnTestLevel);
 }
 
 void AddWavePanel(Object& canvas, Editor& editor) {

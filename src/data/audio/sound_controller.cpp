@@ -1,5 +1,7 @@
 #include "data/audio/sound_controller.h"
 
+#include "engine/core/single_instance.h"
+
 namespace ember {
 namespace {
 
@@ -9,8 +11,7 @@ constexpr float kMusicVolume = 0.5f;
 
 void SoundController::Awake() {
   musicSource->loop = true;
-  if (Instance) return object->Destroy();
-  Instance = this;
+  KeepFirstInstance(Instance, *this);
 }
 
 void SoundController::PlaySingle(const AudioClip* clip) {

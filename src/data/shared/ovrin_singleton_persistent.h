@@ -1,12 +1,11 @@
-// The base of a component of which there is one, made on demand if no scene has brought it.
+// The base of a component of which there is one, made on demand if no scene has brought it. `T`
+// names itself in `kName`.
 #pragma once
 
-#include <boost/core/demangle.hpp>
 #include <string>
-#include <typeinfo>
+#include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/world.h"
+#include "engine/core/single_instance.h"
 
 namespace ember {
 
@@ -15,15 +14,14 @@ class OvrinSingletonPersistent : public Component {
  public:
   // One that has to be made gets an object of its own, which outlives scene loads.
   static T& Instance() {
-    if (!instance) instance = World::Get().FindComponent<T>();
-    if (!instance) instance = &World::Get().KeptRoot().AddChild(TypeName()).template Add<T>();
+    if (!instance) {
+      const std::vector<T*> found = FindAllInstances<T>();
+      instance = found.empty() ? &MakeKeptInstance<T>(std::string(T::kName)) : found.front();
+    }
     return *instance;
   }
 
-  void Awake() override {
-    if (instance && instance.Get() != this) return object->Destroy();
-    instance = static_cast<T*>(this);
-  }
+  void Awake() override { KeepFirstInstance(instance, static_cast<T&>(*this)); }
 
  protected:
   static inline Ref<T> instance;
@@ -32,11 +30,6 @@ class OvrinSingletonPersistent : public Component {
   // Only `T` itself can be made from this.
   OvrinSingletonPersistent() = default;
   friend T;
-
-  static std::string TypeName() {
-    const std::string qualified = boost::core::demangle(typeid(T).name());
-    return qualified.substr(qualified.rfind(':') + 1);
-  }
 };
 
 }  // namespace ember

@@ -18,7 +18,7 @@ namespace ember {
 template <class T>
 struct SettingKey {
   std::string_view name;
-  int fallback = 0;  // of an int or a bool; texts and arrays fall back to empty
+  int fallback = 0;  // of a number or a bool; texts and arrays fall back to empty
 
   T Get() const {
     const Settings& settings = Engine::Get().Settings();
@@ -26,6 +26,8 @@ struct SettingKey {
       return settings.GetBool(name, fallback);
     } else if constexpr (std::is_same_v<T, int>) {
       return settings.GetInt(name, fallback);
+    } else if constexpr (std::is_same_v<T, float>) {
+      return settings.GetFloat(name, static_cast<float>(fallback));
     } else if constexpr (std::is_same_v<T, std::string>) {
       return settings.GetString(name);
     } else {
@@ -39,11 +41,19 @@ struct SettingKey {
       settings.SetBool(name, value);
     } else if constexpr (std::is_same_v<T, int>) {
       settings.SetInt(name, value);
+    } else if constexpr (std::is_same_v<T, float>) {
+      settings.SetFloat(name, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       settings.SetString(name, value);
     } else {
       settings.SetIntArray(name, value);
     }
+  }
+
+  // Sets it and writes the store at once.
+  void Save(const T& value) const {
+    Set(value);
+    Engine::Get().Settings().Flush();
   }
 
   void Delete() const { Engine::Get().Settings().DeleteKey(std::string(name)); }

@@ -3,6 +3,7 @@
 #include "data/tables/level_data_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
+#include "engine/core/single_instance.h"
 #include "engine/core/world.h"
 #include "engine/storage/resources.h"
 #include "screens/boot/scene_names.h"
@@ -16,8 +17,7 @@ constexpr float kPreloadDelay = 0.3f;
 }  // namespace
 
 void DataMap::Awake() {
-  if (Instance) return object->Destroy();
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   object->KeepAcrossScenes();
 }
 

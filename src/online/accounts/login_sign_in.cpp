@@ -6,7 +6,6 @@
 #include "online/accounts/bk_authentication.h"
 #include "online/accounts/login.h"
 #include "online/accounts/sign_in_way.h"
-#include "online/kit/data_wexan_controller.h"
 #include "online/kit/event_manager.h"
 #include "online/kit/pop_up_message.h"
 #include "services/backend/backend_client.h"
@@ -78,7 +77,7 @@ void Login::UserLogin() {
 void Login::OnLoginResponse(const std::string& reportedName) {
   EventManager::StopListening(kLoginEvent, *this, &Login::OnLoginResponse);
   if (reportedName.empty()) return Log("Error OnLoginResponse");
-  DataWexanController::SaveValue(setting::kDisplayName.name, reportedName);
+  setting::kDisplayName.Save(reportedName);
   UIWexanController::SetActivePanel(UI_Element::MainMenu);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
+#include "engine/core/single_instance.h"
 
 namespace ember {
 
@@ -27,7 +27,7 @@ class ATavrelSingleton : public Component {
   }
 
   // Whether Instance would find one, rather than make it.
-  static bool Exists() { return !FindAll().empty(); }
+  static bool Exists() { return !FindAllInstances<T>().empty(); }
 
   void OnApplicationQuit() override { Engine::Get().Service<State>().applicationIsQuitting = true; }
 
@@ -42,18 +42,11 @@ class ATavrelSingleton : public Component {
     Ref<T> instance;
   };
 
-  static std::vector<T*> FindAll() {
-    std::vector<T*> all = World::Get().SceneRoot().GetAllInChildren<T>();
-    for (T* kept : World::Get().KeptRoot().GetAllInChildren<T>()) all.push_back(kept);
-    return all;
-  }
-
   static T* FindOrMake() {
-    const std::vector<T*> found = FindAll();
+    const std::vector<T*> found = FindAllInstances<T>();
     if (found.empty()) {
       Report("Initialized with new instance.");
-      Object& home = World::Get().KeptRoot().AddChild(fmt::format("[Singleton] {}", T::kName));
-      return &home.Add<T>();
+      return &MakeKeptInstance<T>(fmt::format("[Singleton] {}", T::kName));
     }
     Report(found.size() > 1 ? "More than one instance!" : "Initialized with scene object.");
     return found.front();

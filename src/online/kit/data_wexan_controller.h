@@ -1,38 +1,33 @@
-// Typed access to the settings store, for texts, floats and ints.
+// Typed access to the settings store, for texts, floats and ints, by a key named on the spot. The
+// game's own keys are listed in data/state/setting_keys.h, and this reads and writes as they do.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
-#include "engine/core/engine.h"
-#include "engine/storage/settings.h"
+#include "data/state/setting_keys.h"
 
 namespace ember::DataWexanController {
 
 // Writes the store at once.
 template <class T>
 void SaveValue(std::string_view key, const T& value) {
-  Settings& settings = Engine::Get().Settings();
-  if constexpr (std::is_same_v<T, int>) {
-    settings.SetInt(key, value);
-  } else if constexpr (std::is_same_v<T, float>) {
-    settings.SetFloat(key, value);
-  } else {
-    settings.SetString(key, value);
-  }
-  settings.Flush();
+  constexpr bool kIsNumber = std::is_same_v<T, int> || std::is_same_v<T, float>;
+  using Stored = std::conditional_t<kIsNumber, T, std::string>;
+  SettingKey<Stored>{key}.Save(Stored(value));
 }
 
 // Nothing for any other type.
 template <class T>
 std::optional<T> GetValue(std::string_view key) {
-  const Settings& settings = Engine::Get().Settings();
-  if constexpr (std::is_same_v<T, int>) return settings.GetInt(key);
-  if constexpr (std::is_same_v<T, float>) return settings.GetFloat(key);
-  if constexpr (std::is_same_v<T, std::string>) return settings.GetString(key);
+  if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                std::is_same_v<T, std::string>) {
+    return SettingKey<T>{key}.Get();
+  }
   return std::nullopt;
 }
 
-inline void DeleteValue(const std::string& key) { Engine::Get().Settings().DeleteKey(key); }
+inline void DeleteValue(const std::string& key) { SettingKey<std::string>{key}.Delete(); }
 
 }  // namespace ember::DataWexanController

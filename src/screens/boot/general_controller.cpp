@@ -1,15 +1,12 @@
 #include "screens/boot/general_controller.h"
 
+#include "engine/core/single_instance.h"
 #include "engine/core/world.h"
 
 namespace ember {
 
 void GeneralController::Awake() {
-  if (Instance) {
-    object->Destroy();
-    return;
-  }
-  Instance = this;
+  if (!KeepFirstInstance(Instance, *this)) return;
   object->KeepAcrossScenes();
 }
 
