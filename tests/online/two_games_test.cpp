@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include "engine/storage/settings.h"
 #include "services/backend/backend_client.h"
@@ -49,6 +51,10 @@ constexpr char kPostCups[] = R"(
     tap Leaderboard
     await 90 Your cups
 )";
+
+// From "ready", 3.5 s into the opening, until well past the 8.5 s in which a battle can first be
+// won, counted from the match.
+constexpr auto kPastTheShortestBattle = std::chrono::seconds(7);
 
 // The programs are run through `env`, to turn their logs on.
 constexpr char kEnv[] = "/usr/bin/env";
@@ -116,6 +122,8 @@ class TwoGames : public testing::Test {
     for (Game* game : {&ada, &bo}) {
       ASSERT_TRUE(game->process->Await("state = IsPlaying")) << game->process->Output();
     }
+    // Later than any battle could have been won: a departure sooner wins nothing (protocol.md).
+    std::this_thread::sleep_for(kPastTheShortestBattle);
     bo.process.reset();
     ExpectSuccess(ada);
   }
@@ -171,6 +179,12 @@ TEST_F(TwoGames, TheSurvivorWinsWhenTheOtherIsKilled) {
 }
 
 TEST_F(TwoGames, NeedNoSetUpOnOneMachineEvenIfTheHostIsKilled) { BoIsKilledInMidDuel(); }
+
+// As the README says: the first to start runs the backend inside itself, and the second finds it.
+TEST_F(TwoGames, DuelOnOneMachineWithNoSetUpAndMoveCups) {
+  AdaBeatsBo();
+  ExpectLeaderboard(ada, 1010, {"Bonnie", "993"});
+}
 
 }  // namespace
 }  // namespace ember

@@ -5,14 +5,18 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "engine/core/log.h"
+#include "online/duels/cup_count.h"
 #include "online/player_looks.h"
 #include "screens/hud/game_ui.h"
+#include "screens/results/result_multi_ui.h"
 #include "services/backend/backend_client.h"
 
 namespace ember {
 namespace {
 
 constexpr float kPartnerBarTime = 0.5f;
+// For the relay to settle a duel whose last result this side has just sent.
+constexpr float kSettleTime = 1;
 
 }  // namespace
 
@@ -86,6 +90,25 @@ void DuelLink::AddCupForPlayerMulti(GameState outcome) {
   AddClamped(cups, CupChange(cups, outcome));
   battle_->numAddCup = cups - before;
   DataController::Instance->SaveLocal();
+  cupsBefore_ = before;
+  AwaitSettlement();
+}
+
+// The relay settles a duel before it passes on the news that completes it, so once this side has
+// heard that, or has itself sent the last result, the backend's count of the cups is final. It is
+// asked for once, shortly after.
+void DuelLink::AwaitSettlement() {
+  if (!cupsBefore_ || !otherDone_ || std::exchange(settling_, true)) return;
+  StartRoutine(TakeSettledCups());
+}
+
+Routine DuelLink::TakeSettledCups() {
+  co_await UnscaledSeconds(kSettleTime);
+  cups::Refresh(*this, [this] {
+    const int held = DataController::Instance->Player.NumberCup;
+    battle_->numAddCup = held - *cupsBefore_;
+    if (battle_->resultMultiUI) battle_->resultMultiUI->ShowCups(battle_->numAddCup, held);
+  });
 }
 
 // A local relay that goes ran inside another game, most likely our opponent's. Losing a distant one
@@ -98,6 +121,8 @@ void DuelLink::OnRTReady(bool ready) {
 void DuelLink::OnPlayerDisconnected() {
   Log("OnPlayerDisconnected");
   if (!isSentStatus) verdict_ = GameState::Win;
+  otherDone_ = true;
+  AwaitSettlement();
 }
 
 void DuelLink::OnPacketReceived(const RealtimePacket& packet) {
@@ -111,6 +136,8 @@ void DuelLink::OnPacketReceived(const RealtimePacket& packet) {
 }
 
 void DuelLink::TakeResult(const std::string& theirs) {
+  otherDone_ = true;
+  AwaitSettlement();
   if (battle_->IsDecided() || std::exchange(isSentStatus, true)) return;
   const std::optional<DuelOutcome> outcome = ReadDuelResult(theirs);
   if (outcome) verdict_ = *outcome == DuelOutcome::Lose ? GameState::Win : GameState::Lose;
