@@ -60,7 +60,12 @@ void DuelLink::StartNewRTSession() {
   rtController->Configure(
       {.host = match->hostURL, .port = match->portID, .accessToken = match->acccessToken},
       {.onPlayerConnected = [](int) { Log("OnPlayerConnectedToGame"); },
-       .onPlayerDisconnected = [this](int) { OnPlayerDisconnected(); },
+       .onPlayerDisconnected =
+           [this](int) {
+             // The relay tells of a departure only once it has settled what it completes.
+             otherDone_ = true;
+             OnPlayerDisconnected();
+           },
        .onReady = std::bind_front(&DuelLink::OnRTReady, this),
        .onPacket = std::bind_front(&DuelLink::OnPacketReceived, this)});
   rtController->Connect();
@@ -71,6 +76,7 @@ void DuelLink::LateUpdate() {
   // boss dies, which must not turn an opponent's earlier win into ours.
   underWay_ |= shipReady_ && battle_->State() == GameState::IsPlaying;
   if (verdict_ && underWay_ && Time::Scale() > 0 && !battle_->IsDecided()) battle_->End(*verdict_);
+  ShowHeldCups();
 }
 
 // Every change goes out as it happens; the relay takes bursts far beyond what a ship can suffer.
@@ -104,11 +110,16 @@ void DuelLink::AwaitSettlement() {
 
 Routine DuelLink::TakeSettledCups() {
   co_await UnscaledSeconds(kSettleTime);
-  cups::Refresh(*this, [this] {
-    const int held = DataController::Instance->Player.NumberCup;
-    battle_->numAddCup = held - *cupsBefore_;
-    if (battle_->resultMultiUI) battle_->resultMultiUI->ShowCups(battle_->numAddCup, held);
-  });
+  cups::Refresh(*this);
+}
+
+// Whoever heard the backend's count, this duel's page shows the cups as it counts them.
+void DuelLink::ShowHeldCups() {
+  if (!cupsBefore_) return;
+  const int held = DataController::Instance->Player.NumberCup;
+  if (held - *cupsBefore_ == battle_->numAddCup) return;
+  battle_->numAddCup = held - *cupsBefore_;
+  if (battle_->resultMultiUI) battle_->resultMultiUI->ShowCups(battle_->numAddCup, held);
 }
 
 // A local relay that goes ran inside another game, most likely our opponent's. Losing a distant one
@@ -121,7 +132,6 @@ void DuelLink::OnRTReady(bool ready) {
 void DuelLink::OnPlayerDisconnected() {
   Log("OnPlayerDisconnected");
   if (!isSentStatus) verdict_ = GameState::Win;
-  otherDone_ = true;
   AwaitSettlement();
 }
 

@@ -45,6 +45,7 @@ class DuelLink : public Component {
   // Once both sides are done, the backend has settled the duel: its count is the one to show.
   void AwaitSettlement();
   Routine TakeSettledCups();
+  void ShowHeldCups();
 
   Ref<GameController> battle_;
   // The outcome that the opponent has dealt us. It waits out the opening and any pause.
