@@ -1,15 +1,18 @@
 // Measures the backend over loopback, with the game's own client code: how fast the relay carries
-// a thousand duels at once, and how fast the top ten of a million accounts is read. The exit
+// a thousand duels at once, how fast the top ten of a million accounts is read, and how fast a
+// player signs in with a password while another address floods the server with them. The exit
 // status is 1 if a target is missed.
 
 #include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include <soci/soci.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/temporary_folder.h"
+#include "server/crowd.h"
 #include "server/server.h"
 #include "services/backend/backend_connection.h"
 #include "services/backend/relay_link.h"
@@ -34,6 +37,15 @@ constexpr int kAccounts = 1'000'000;
 constexpr int kReaders = 10;
 constexpr int kReadsEach = 50;
 constexpr Milliseconds kTopTenTarget = 5ms;
+
+// One address's allowance of connections, each registering and signing in as fast as the server
+// lets it, and connecting again when it is hung up on; for a bounded time.
+constexpr int kFloodConnections = 64;
+constexpr auto kFloodPause = 50ms;
+constexpr std::chrono::milliseconds kFloodTime = 6s;
+constexpr int kHonestSignIns = 9;  // Within the honest address's own allowance.
+constexpr auto kHonestPause = 500ms;
+constexpr Milliseconds kSignInTarget = 500ms;
 
 template <class T>
 T Await(std::promise<T>& promise) {
@@ -130,6 +142,43 @@ bool MeasureRelay(const Url& backend) {
   return Report("relay", delays, kRelayTarget) && lost == 0;
 }
 
+// Somebody at 127.0.0.2 signs in with a password again and again, while 127.0.0.1 floods.
+bool MeasureSignInInFlood(const Url& backend) {
+  std::mutex taking;
+  std::vector<Milliseconds> times;
+  int refused = 0;
+  const Crowd honest(
+      backend.port, 1,
+      [](int, int round) -> BackendRequest {
+        if (round == 0) return RegistrationRequest{"honest", "Honest", "open sesame"};
+        return PasswordSignInRequest{"honest", "open sesame"};
+      },
+      kHonestPause, "127.0.0.2",
+      [&](const BackendResponse& answer, auto time) {
+        const std::lock_guard lock(taking);
+        if (answer.HasErrors()) ++refused;
+        times.push_back(std::chrono::duration_cast<Milliseconds>(time));
+      });
+  const Crowd flood(
+      backend.port, kFloodConnections,
+      [](int connection, int round) -> BackendRequest {
+        if (round % 2 == 1) return PasswordSignInRequest{"honest", fmt::format("guess {}", round)};
+        return RegistrationRequest{fmt::format("flood {} {}", connection, round), "F", "password"};
+      },
+      kFloodPause, "127.0.0.1");
+  for (int i = 0; i < 100; ++i) {
+    std::this_thread::sleep_for(kFloodTime / 100);
+    const std::lock_guard lock(taking);
+    if (times.size() > kHonestSignIns) break;
+  }
+  const std::lock_guard lock(taking);
+  times.resize(std::min<size_t>(times.size(), kHonestSignIns + 1));
+  fmt::print("a flood of {} connections from one address: {} answers, {} of them refusals\n",
+             kFloodConnections, flood.Answered(), flood.Refused());
+  return Report("password sign-in from another address meanwhile", times, kSignInTarget) &&
+         refused == 0 && times.size() == kHonestSignIns + 1;
+}
+
 void AddAccounts(const std::string& database) {
   soci::session sql(*factory_sqlite3(), fmt::format("db=\"{}\"", database));
   sql << "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :count) "
@@ -153,13 +202,17 @@ bool MeasureTopTen(const Url& backend) {
 
 bool MeasureAll() {
   const TemporaryFolder folder;
-  const server::Options options{
-      .port = 0, .database = folder.Path() / "bench.db", .joinTime = 2min};
+  // Its guests all come from 127.0.0.1, as a single machine's would.
+  const server::Options options{.port = 0,
+                                .database = folder.Path() / "bench.db",
+                                .joinTime = 2min,
+                                .limits = {.guestsPerHour = 1'000'000}};
   const server::Server server(options);
   const Url backend{.host = options.listenAddress, .port = server.Port()};
   const bool relayOk = MeasureRelay(backend);
+  const bool signInOk = MeasureSignInInFlood(backend);
   AddAccounts(options.database);
-  return MeasureTopTen(backend) && relayOk;
+  return MeasureTopTen(backend) && relayOk && signInOk;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the server program over TLS through rounds of connections, with the game's own client code:
-// in each round every player connects, signs in as a new guest and reads the top ten; once all are
-// in, all leave. Prints, as lines of "name<tab>value", what the server holds resident after each
+// in each round every player connects, from an address of their own on loopback as a player on
+// their own machine would, signs in as a new guest and reads the top ten; once all are in, all
+// leave. Prints, as lines of "name<tab>value", what the server holds resident after each
 // round, once the connections have gone; bench/run sets the growth after the second beside its
 // limit.
 
@@ -27,6 +28,8 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/use_awaitable.hpp>
 
 namespace ember {
 namespace {
@@ -98,7 +101,7 @@ class Round {
     NetworkThread& network = NetworkOf(player);
     wire::Stream stream(wire::Tcp::socket(network.Context()));
     stream.ExpireAfter(kPatience);
-    co_await Dial(network, stream, backend_);
+    co_await DialFromOwnAddress(network, stream);
     const auto channel = wire::Channel::Over(stream, wire::kMaxServerMessageBytes);
     const wire::Greeting greeting{backend_.Authority(), backend_.Below(wire::kBackendPath).target};
     co_await channel->Open(greeting, wire::Framing::Text);
@@ -116,6 +119,24 @@ class Round {
       // Closed, as it should be.
     }
   }
+
+  // As Dial does, but from 127.1.x.y: each visitor is a new guest, and one address may make only so
+  // many.
+  wire::Task<> DialFromOwnAddress(NetworkThread& network, wire::Stream stream) {
+    const unsigned visitor = nextVisitor++;
+    const asio::ip::address_v4 own(0x7F010000U | (visitor & 0xFFFFU));
+    stream.Socket().open(wire::Tcp::v4());
+    stream.Socket().bind({own, 0});
+    const wire::Tcp::endpoint server(asio::ip::address_v4::loopback(), backend_.port);
+    co_await stream.Socket().async_connect(server, asio::use_awaitable);
+    stream.Prepare();
+    wire::Stream::Tls& tls = stream.StartTls(network.TlsContext());
+    SSL_set_tlsext_host_name(tls.native_handle(), backend_.host.c_str());
+    tls.set_verify_callback(asio::ssl::host_name_verification(backend_.host));
+    co_await tls.async_handshake(asio::ssl::stream_base::client, asio::use_awaitable);
+  }
+
+  static inline std::atomic<unsigned> nextVisitor = 0;
 
   static wire::Task<> Ask(wire::Channel& channel, const BackendRequest& request) {
     channel.Send(wire::Encode(wire::Call{1, request}));

@@ -10,6 +10,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb)
 pkg_check_modules(Lz4 REQUIRED IMPORTED_TARGET liblz4)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Pq REQUIRED IMPORTED_TARGET libpq)
 find_library(BOX2D box2d REQUIRED)
 find_library(IDN2 idn2 REQUIRED)
 find_library(SOCI_CORE soci_core REQUIRED)

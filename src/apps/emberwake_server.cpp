@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "server/server.h"
 #include "services/http/url.h"
+#include "services/protocol/failure.h"
 #include "services/social/social_provider.h"
 
 namespace {
@@ -83,6 +84,6 @@ int main(int argc, char** argv) try {
   int received;
   return sigwait(&stopSignals, &received);
 } catch (const std::exception& failure) {
-  LogFailure("Cannot serve: {}", failure.what());
+  LogFailure("Cannot serve: {}", wire::Reason(failure));
   return 1;
 }

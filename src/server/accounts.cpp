@@ -14,6 +14,8 @@ namespace {
 constexpr int kHasherThreads = 2;
 constexpr int kSocialThreads = 4;
 constexpr int kMaxBacklog = 64;
+constexpr int kMaxWaitingHashes = 16;  // For one address.
+constexpr double kSecondsPerMinute = 60;
 
 constexpr size_t kMaxNameCharacters = 24;
 constexpr size_t kMaxUserNameBytes = 64;
@@ -74,33 +76,47 @@ BackendResponse Welcome(const Player& player) {
   return {.userId = player.id, .displayName = player.displayName};
 }
 
+// Come again later: this address has done as much as it may for now.
+BackendResponse Limited() { return BackendResponse::Refusal("rate", refusal::kUnavailable); }
+
 }  // namespace
 
-Accounts::Accounts(Database& database, SocialTokenCheck checkSocialToken)
+Accounts::Accounts(Database& database, SocialTokenCheck checkSocialToken, AccountLimits limits)
     : database_(database),
       checkSocialToken_(std::move(checkSocialToken)),
-      hashers_(kHasherThreads, kMaxBacklog),
+      limits_(limits),
+      passwordAllowances_(limits.passwordsAtOnce, limits.passwordsPerMinute / kSecondsPerMinute),
+      hashers_(kHasherThreads, kMaxWaitingHashes),
       socialCheckers_(kSocialThreads, kMaxBacklog) {
   wire::InitSodium();
 }
 
 Accounts::~Accounts() { stopping_.request_stop(); }
 
-Task<BackendResponse> Accounts::SignIn(const DeviceSignInRequest& request) {
+Task<BackendResponse> Accounts::SignIn(const DeviceSignInRequest& request, std::string address) {
   if (request.deviceSecret.size() != wire::kSecretLength) {
     co_return BackendResponse::Refusal("deviceSecret", refusal::kInvalid);
   }
   const std::string deviceHash = wire::Digest(request.deviceSecret);
   const std::string name = DisplayName(request.displayName);
-  co_return Welcome(co_await database_.Ask(players::OfDevice, deviceHash, name));
+  const players::GuestAllowance allowance{wire::Digest(address), limits_.guestsPerHour};
+  const auto player = co_await database_.Ask(players::OfDevice, deviceHash, name, allowance);
+  co_return player ? Welcome(*player) : Limited();
 }
 
-Task<BackendResponse> Accounts::SignIn(const PasswordSignInRequest& request) {
+Task<BackendResponse> Accounts::SignIn(const PasswordSignInRequest& request, std::string address) {
+  if (!passwordAllowances_.Allow(address)) co_return Limited();
   const std::string userName = UserName(request.userName);
   const auto found = co_await database_.Ask(players::FindByUserName, userName);
   if (found) {
     const auto check = [&] { return Matches(found->passwordHash, request.password); };
-    if (co_await hashers_.Run(check)) co_return Welcome(found->player);
+    bool matches = false;
+    try {
+      matches = co_await hashers_.Run(address, check);
+    } catch (const FairWorkers::Busy&) {
+      co_return Limited();
+    }
+    if (matches) co_return Welcome(found->player);
   }
   co_return BackendResponse::Refusal("details", refusal::kUnrecognised);
 }
@@ -132,7 +148,8 @@ Task<BackendResponse> Accounts::Connect(const SocialConnectRequest& request,
   co_return Welcome(player);
 }
 
-Task<BackendResponse> Accounts::Register(const RegistrationRequest& request, std::string guestId) {
+Task<BackendResponse> Accounts::Register(const RegistrationRequest& request, std::string guestId,
+                                         std::string address) {
   Credentials credentials;
   credentials.userName = UserName(request.userName);
   credentials.displayName = DisplayName(request.displayName);
@@ -140,7 +157,13 @@ Task<BackendResponse> Accounts::Register(const RegistrationRequest& request, std
   if (const char* field = InvalidField(credentials, request.password)) {
     co_return BackendResponse::Refusal(field, refusal::kInvalid);
   }
-  credentials.passwordHash = co_await hashers_.Run([&] { return HashPassword(request.password); });
+  if (!passwordAllowances_.Allow(address)) co_return Limited();
+  try {
+    credentials.passwordHash =
+        co_await hashers_.Run(address, [&] { return HashPassword(request.password); });
+  } catch (const FairWorkers::Busy&) {
+    co_return Limited();
+  }
 
   std::optional<Player> player;
   if (guestId.empty()) {

@@ -1,7 +1,6 @@
 #include "server/matchmaker.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/log.h"
 #include "services/protocol/codec.h"
@@ -10,20 +9,10 @@
 namespace ember::server {
 namespace {
 
-constexpr std::chrono::milliseconds kRoundInterval{100};
+using namespace std::chrono_literals;
 
-// Takes the other player nearest in skill out of `waiting`; among equals, the longest waiting.
-std::optional<Search> TakePartner(std::vector<Search>& waiting, const Search& search) {
-  const auto unfitness = [&](const Search& other) {
-    return std::pair(other.player.id == search.player.id,
-                     std::abs(int64_t{other.skill} - search.skill));
-  };
-  const auto best = std::ranges::min_element(waiting, {}, unfitness);
-  if (best == waiting.end() || best->player.id == search.player.id) return std::nullopt;
-  Search partner = std::move(*best);
-  waiting.erase(best);
-  return partner;
-}
+constexpr std::chrono::milliseconds kRoundInterval{100};
+constexpr auto kLitterInterval = 5s;
 
 }  // namespace
 
@@ -55,7 +44,7 @@ Task<> Matchmaker::Cancel(const wire::Channel& channel) {
 }
 
 Task<std::vector<PendingMatch>> Matchmaker::Pending(std::string playerId, size_t maxCount) {
-  const std::vector<Search> waiting = co_await database_.Ask(searches::Waiting);
+  const std::vector<Search> waiting = co_await database_.Ask(searches::Waiting, serverId_);
   std::vector<PendingMatch> pending;
   for (const Search& search : waiting) {
     if (pending.size() == maxCount) break;
@@ -67,19 +56,35 @@ Task<std::vector<PendingMatch>> Matchmaker::Pending(std::string playerId, size_t
 Task<> Matchmaker::Run() {
   while (true) {
     co_await Sleep(kRoundInterval);
-    if (seekers_.empty()) continue;
+    if (seekers_.empty() && proposals_.empty()) continue;
     try {
-      co_await database_.Ask(searches::Tend, serverId_);
-      co_await PairUp();
-      co_await AnnounceMatches();
-      co_await GiveUpOverdue();
+      co_await Round();
     } catch (const std::exception& failure) {
       LogFailure("Matchmaking failed: {}", failure.what());
-      // Nobody is left waiting on a queue in an unknown state. Under a new id, the old rows lapse.
-      while (!seekers_.empty()) Conclude(seekers_.begin()->first, MatchNotFoundMessage{kDuelMatch});
-      serverId_ = wire::NewId();
+      GiveUpEverything();
     }
   }
+}
+
+// Nobody is left waiting on a queue in an unknown state. Under a new id, the old rows lapse, and
+// so do the proposals, which no server can then take up.
+void Matchmaker::GiveUpEverything() {
+  while (!seekers_.empty()) Conclude(seekers_.begin()->first, MatchNotFoundMessage{kDuelMatch});
+  for (const auto& [id, tickets] : std::exchange(proposals_, {})) relay_.CancelMatch(tickets);
+  serverId_ = wire::NewId();
+}
+
+Task<> Matchmaker::Round() {
+  co_await database_.Ask(searches::Tend, serverId_);
+  if (Clock::now() - lastLitter_ > kLitterInterval) {
+    lastLitter_ = Clock::now();
+    co_await database_.Ask(searches::Litter);
+  }
+  co_await PairUp();
+  co_await FollowProposals();
+  co_await AnnounceMatches();
+  co_await ForgetVanished();
+  co_await GiveUpOverdue();
 }
 
 Matchmaker::Seekers::iterator Matchmaker::Find(const wire::Channel& channel) {
@@ -87,32 +92,53 @@ Matchmaker::Seekers::iterator Matchmaker::Find(const wire::Channel& channel) {
                            [](const auto& entry) { return entry.second.channel.get(); });
 }
 
+// Each of this server's searches, the longest waiting first, is paired with the longest-waiting
+// other search, here or elsewhere. A player has one search at most, so none of them waits for
+// long while anybody else searches.
 Task<> Matchmaker::PairUp() {
-  std::vector<Search> waiting = co_await database_.Ask(searches::Waiting);
+  std::vector<Search> waiting = co_await database_.Ask(searches::Waiting, serverId_);
   while (true) {
     const auto ours = std::ranges::find(waiting, serverId_, &Search::serverId);
     if (ours == waiting.end()) break;
     const Search search = std::move(*ours);
     waiting.erase(ours);
-    const std::optional<Search> partner = TakePartner(waiting, search);
-    if (partner) co_await MakeMatch(search, *partner);
+    const auto partner = std::ranges::find_if(
+        waiting, [&](const Search& other) { return other.player.id != search.player.id; });
+    if (partner == waiting.end()) continue;
+    const Search other = std::move(*partner);
+    waiting.erase(partner);
+    co_await Propose(search, other);
   }
 }
 
-Task<> Matchmaker::MakeMatch(const Search& first, const Search& second) {
+Task<> Matchmaker::Propose(const Search& first, const Search& second) {
   MatchFoundMessage match{wire::NewId(), settings_.relayHost, settings_.relayPort};
   std::vector<Relay::Ticket> tickets;
   for (const Search* search : {&first, &second}) {
     match.participants.push_back(search->player);
-    match.participants.back().peerId = match.participants.size();
+    match.participants.back().peerId = static_cast<int>(match.participants.size());
     tickets.push_back({search->tokenHash, search->player.id});
   }
   const std::string text = wire::Encode(match);
 
-  // The seats come first: another server may send its player over as soon as the claim holds.
-  relay_.OpenMatch(tickets);
-  const bool claimed = co_await database_.Ask(searches::Claim, first.id, second.id, text);
-  if (!claimed) relay_.CancelMatch(tickets);
+  // The seats come first: another server may send its player over as soon as the match is sealed.
+  relay_.OpenMatch(match.matchId, tickets);
+  if (co_await database_.Ask(searches::Propose, serverId_, match.matchId, first, second, text)) {
+    proposals_[match.matchId] = tickets;
+  } else {
+    relay_.CancelMatch(tickets);
+  }
+}
+
+// A sealed proposal has become a match; one that has gone was undone, and its seats go with it.
+Task<> Matchmaker::FollowProposals() {
+  if (proposals_.empty()) co_return;
+  const auto standing = co_await database_.Ask(searches::Proposals, serverId_);
+  std::erase_if(proposals_, [&](const auto& entry) {
+    const auto found = standing.find(entry.first);
+    if (found == standing.end()) relay_.CancelMatch(entry.second);
+    return found == standing.end() || found->second;
+  });
 }
 
 Task<> Matchmaker::AnnounceMatches() {
@@ -130,6 +156,18 @@ Task<> Matchmaker::AnnounceMatches() {
     match->accessToken = seekers_.at(id).token;
     Conclude(id, *match);
   }
+}
+
+// A search that has left the queue without a match gave way to a newer one of the same player, or
+// was in a proposal that the partner's server never took up, and so had gone with that server.
+// The second kind is put back when it had been taken up; only a search that was not is dropped.
+Task<> Matchmaker::ForgetVanished() {
+  const std::vector<std::string> present = co_await database_.Ask(searches::Present, serverId_);
+  std::vector<std::string> vanished;
+  for (const auto& [id, seeker] : seekers_) {
+    if (std::ranges::find(present, id) == present.end()) vanished.push_back(id);
+  }
+  for (const std::string& id : vanished) Conclude(id, MatchNotFoundMessage{kDuelMatch});
 }
 
 Task<> Matchmaker::GiveUpOverdue() {

@@ -20,6 +20,8 @@ int Cost(const BackendRequest& request) {
   return upgrade || IsSignIn(request) ? kAccountRequestCost : 1;
 }
 
+constexpr char kDisplayNameField[] = "displayName";
+
 BackendResponse Invalid(const char* field) {
   return BackendResponse::Refusal(field, refusal::kInvalid);
 }
@@ -28,9 +30,10 @@ bool IsListLength(int count) { return count >= 1 && count <= kMaxListLength; }
 
 }  // namespace
 
-PlayerSession::PlayerSession(std::shared_ptr<wire::Channel> channel, Database& database,
-                             Accounts& accounts, Matchmaker& matchmaker)
+PlayerSession::PlayerSession(std::shared_ptr<wire::Channel> channel, std::string address,
+                             Database& database, Accounts& accounts, Matchmaker& matchmaker)
     : channel_(std::move(channel)),
+      address_(std::move(address)),
       database_(database),
       accounts_(accounts),
       matchmaker_(matchmaker) {}
@@ -51,14 +54,20 @@ Task<> PlayerSession::AnswerCalls() {
     const std::string text = co_await channel_->Receive();
     const std::optional<wire::Call> call = wire::DecodeCall(text);
     if (!call || !rate.Allow(Cost(call->request))) break;
-    BackendResponse response = co_await Answer(call->request);
+    BackendResponse response = co_await Answer(*call);
     channel_->Send(wire::Encode(wire::Answer{call->id, std::move(response)}));
   }
 }
 
-Task<BackendResponse> PlayerSession::Answer(const BackendRequest& request) {
+Task<BackendResponse> PlayerSession::Answer(const wire::Call& call) {
+  const BackendRequest& request = call.request;
   if (playerId_.empty() && !IsSignIn(request)) {
     co_return BackendResponse::Refusal("signIn", refusal::kRequired);
+  }
+  // A display name is mended as any other, with the control characters that it holds. No other
+  // text may hold a zero byte, which the libraries behind would cut it short at.
+  for (const std::string& field : call.zeroBytesIn) {
+    if (field != kDisplayNameField) co_return Invalid(field.c_str());
   }
   try {
     BackendResponse response =
@@ -75,11 +84,11 @@ Task<BackendResponse> PlayerSession::Answer(const BackendRequest& request) {
 }
 
 Task<BackendResponse> PlayerSession::Handle(const DeviceSignInRequest& request) {
-  return accounts_.SignIn(request);
+  return accounts_.SignIn(request, address_);
 }
 
 Task<BackendResponse> PlayerSession::Handle(const PasswordSignInRequest& request) {
-  return accounts_.SignIn(request);
+  return accounts_.SignIn(request, address_);
 }
 
 Task<BackendResponse> PlayerSession::Handle(const SocialConnectRequest& request) {
@@ -87,7 +96,7 @@ Task<BackendResponse> PlayerSession::Handle(const SocialConnectRequest& request)
 }
 
 Task<BackendResponse> PlayerSession::Handle(const RegistrationRequest& request) {
-  return accounts_.Register(request, /*guestId=*/{});
+  return accounts_.Register(request, /*guestId=*/{}, address_);
 }
 
 Task<BackendResponse> PlayerSession::Handle(const LogEventRequest& request) {
@@ -131,19 +140,23 @@ Task<BackendResponse> PlayerSession::UpgradeGuest(TextMap attributes) {
   RegistrationRequest request{attributes["username"], attributes["displayName"],
                               attributes["password"]};
   request.segments["email"] = attributes["email"];
-  co_return co_await accounts_.Register(request, playerId_);
+  co_return co_await accounts_.Register(request, playerId_, address_);
 }
 
 // The game posts the cups that it has counted itself. Only duels move those on the board, so a post
-// that differs is a game that counted otherwise or a forgery, and always worth a line.
+// that differs is a game that counted otherwise or a forgery, and always worth a line. Either way
+// the answer gives the player's own line of the board, so that the game can show what it ranks.
 Task<BackendResponse> PlayerSession::SubmitScore(int cups) {
   const PostedCups posted = co_await database_.Ask(standings::Post, playerId_, cups);
+  BackendResponse response;
   if (!posted.borneOut) {
     LogFailure("Player {} posted {} cups, where {} are counted", playerId_, cups, posted.counted);
-    co_return BackendResponse::Refusal(kScoreAttribute, refusal::kUnrecognised);
+    response = BackendResponse::Refusal(kScoreAttribute, refusal::kUnrecognised);
+  } else if (posted.best) {
+    channel_->Send(wire::Encode(NewHighScoreMessage{kLeaderboardName, cups}));
   }
-  if (posted.best) channel_->Send(wire::Encode(NewHighScoreMessage{kLeaderboardName, cups}));
-  co_return BackendResponse();
+  response.entries.push_back(posted.own);
+  co_return response;
 }
 
 }  // namespace ember::server

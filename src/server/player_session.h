@@ -7,20 +7,22 @@
 
 #include "server/accounts.h"
 #include "server/matchmaker.h"
+#include "services/protocol/codec.h"
 
 namespace ember::server {
 
 class PlayerSession {
  public:
-  PlayerSession(std::shared_ptr<wire::Channel> channel, Database& database, Accounts& accounts,
-                Matchmaker& matchmaker);
+  // `address` is the one that the game connects from.
+  PlayerSession(std::shared_ptr<wire::Channel> channel, std::string address, Database& database,
+                Accounts& accounts, Matchmaker& matchmaker);
 
   // Until the game goes away or misbehaves.
   Task<> Serve();
 
  private:
   Task<> AnswerCalls();
-  Task<BackendResponse> Answer(const BackendRequest& request);
+  Task<BackendResponse> Answer(const wire::Call& call);
 
   Task<BackendResponse> Handle(const DeviceSignInRequest& request);
   Task<BackendResponse> Handle(const PasswordSignInRequest& request);
@@ -36,6 +38,7 @@ class PlayerSession {
   Task<BackendResponse> SubmitScore(int cups);
 
   std::shared_ptr<wire::Channel> channel_;
+  std::string address_;
   Database& database_;
   Accounts& accounts_;
   Matchmaker& matchmaker_;

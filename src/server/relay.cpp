@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "server/duel_referee.h"
 #include "server/rate_limit.h"
+#include "server/storage/searches.h"
 #include "services/protocol/endpoints.h"
 #include "services/protocol/packet.h"
 #include "services/protocol/secrets.h"
@@ -38,9 +39,12 @@ struct Relay::Match : std::enable_shared_from_this<Match> {
     std::shared_ptr<wire::Channel> channel;
     std::vector<std::string> backlog;
     bool vacated = false;
+    bool spoke = false;        // A result has come from the player.
+    bool disbelieved = false;  // It was not believed.
   };
 
-  explicit Match(const std::vector<Ticket>& tickets) : referee(tickets.size()) {
+  Match(std::string id, const std::vector<Ticket>& tickets)
+      : id(std::move(id)), referee(tickets.size()) {
     for (const Ticket& ticket : tickets) seats.push_back({.playerId = ticket.playerId});
   }
 
@@ -88,6 +92,8 @@ struct Relay::Match : std::enable_shared_from_this<Match> {
     return moves;
   }
 
+  std::string id;
+  Clock::time_point made = Clock::now();
   std::vector<Seat> seats;
   DuelReferee referee;
   bool settled = false;
@@ -95,10 +101,10 @@ struct Relay::Match : std::enable_shared_from_this<Match> {
   std::optional<asio::steady_timer> answerTimer;
 };
 
-void Relay::OpenMatch(const std::vector<Ticket>& tickets) {
-  const auto match = std::make_shared<Match>(tickets);
+void Relay::OpenMatch(const std::string& matchId, const std::vector<Ticket>& tickets) {
+  const auto match = std::make_shared<Match>(matchId, tickets);
   for (int peerId = 1; const Ticket& ticket : tickets) {
-    reservations_[ticket.tokenHash] = {match, peerId++, Clock::now() + joinTime_};
+    reservations_[ticket.tokenHash] = {match, peerId++, Clock::now() + times_.join};
   }
 }
 
@@ -112,6 +118,17 @@ Task<> Relay::Serve(std::shared_ptr<wire::Channel> channel, std::string token) {
 
   Match& match = *reservation.mapped().match;
   const int peerId = reservation.mapped().peerId;
+  // A player whose newer search or match has ended this duel has no seat in it.
+  bool current = false;
+  try {
+    current = co_await database_.Ask(duels::IsCurrent, match.seats[peerId - 1].playerId, match.id);
+  } catch (const std::exception& failure) {
+    LogFailure("A seat could not be checked: {}", failure.what());
+  }
+  if (!current) {
+    co_await Vacate(match, peerId);
+    co_return co_await channel->Reply(kForbidden, "no such seat\n");
+  }
   match.Join(peerId, channel);
   try {
     co_await channel->Accept(wire::Framing::Binary);
@@ -130,15 +147,45 @@ Task<> Relay::Forward(Match& match, wire::Channel& channel, int peerId) {
     if (!rate.Allow() || !match.HasRoom() || bytes.size() > wire::kMaxPacketBytes) break;
     const std::optional<RealtimePacket> packet = wire::DecodePacket(bytes);
     if (!packet) break;
+    Match::Seat& seat = match.seats[peerId - 1];
+    if (packet->opCode == kDuelResultOpCode) {
+      if (seat.disbelieved) continue;
+      if (!std::exchange(seat.spoke, true) && !co_await Believe(match, peerId, *packet)) {
+        seat.disbelieved = true;
+        match.referee.Leave(peerId - 1);
+        if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
+        continue;
+      }
+    }
     match.Hear(peerId, *packet);
     if (auto moves = match.Decide()) co_await Settle(*std::move(moves));
     if (!match.answerTimer && match.referee.AwaitsAnswer()) {
       const auto executor = co_await asio::this_coro::executor;
-      match.answerTimer.emplace(executor, answerTime_);
+      match.answerTimer.emplace(executor, times_.answer);
       asio::co_spawn(executor, AwaitAnswers(match.weak_from_this()), asio::detached);
     }
     match.TellOthers({Notice::Sent, peerId, bytes});
   }
+}
+
+// A win is no sooner possible than the shortest battle after the match: the opening alone takes
+// 5.5 s, and every battle waits 3 s more before its last wave or its boss can end it.
+Task<bool> Relay::Believe(Match& match, int peerId, const RealtimePacket& packet) {
+  const std::string& playerId = match.seats[peerId - 1].playerId;
+  bool current = false;
+  try {
+    current = co_await database_.Ask(duels::Release, playerId, match.id);
+  } catch (const std::exception& failure) {
+    LogFailure("A result could not be checked: {}", failure.what());
+  }
+  const bool win = ReadDuelResult(packet.data.GetString(kDuelResultOpCode)) == DuelOutcome::Win;
+  const auto taken =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - match.made);
+  if (current && !(win && taken < times_.shortestBattle)) co_return true;
+  Log("Player {} claimed a result that is not believed: {}", playerId,
+      current ? fmt::format("a win {} ms after the match", taken.count())
+              : std::string("their duel had ended"));
+  co_return false;
 }
 
 Task<> Relay::Vacate(Match& match, int peerId) {

@@ -2,6 +2,11 @@
 // for them, so nobody has to wait for anybody. Once every player has told their result or gone, it
 // settles the duel's cups, which no other server can: nobody else hears the duel. A player who
 // leaves a result unanswered for `answerTime`, connected or not, has gone.
+//
+// A result is believed only from a player whose duel this still is (see duels in searches.h), and
+// a win only once `shortestBattle` has passed since the match was made. A result that is not
+// believed is not passed on, nor is any later result of that player: they have gone, as far as the
+// cups go, and their partner flies on.
 #pragma once
 
 #include <chrono>
@@ -11,6 +16,7 @@
 #include <vector>
 
 #include "server/storage/standings.h"
+#include "services/protocol/packet.h"
 
 namespace ember::server {
 
@@ -21,12 +27,16 @@ class Relay {
     std::string playerId;
   };
 
-  Relay(Database& database, std::chrono::milliseconds joinTime,
-        std::chrono::milliseconds answerTime)
-      : database_(database), joinTime_(joinTime), answerTime_(answerTime) {}
+  struct Times {
+    std::chrono::milliseconds join;
+    std::chrono::milliseconds answer;
+    std::chrono::milliseconds shortestBattle;
+  };
+
+  Relay(Database& database, Times times) : database_(database), times_(times) {}
 
   // Lays one seat for each ticket. Peer ids count from 1, in this order.
-  void OpenMatch(const std::vector<Ticket>& tickets);
+  void OpenMatch(const std::string& matchId, const std::vector<Ticket>& tickets);
   // Takes back the seats of a match that did not come about.
   void CancelMatch(const std::vector<Ticket>& tickets);
 
@@ -45,6 +55,8 @@ class Relay {
   };
 
   Task<> Forward(Match& match, wire::Channel& channel, int peerId);
+  // Whether the first result of a player is to be believed. If not, the player has gone.
+  Task<bool> Believe(Match& match, int peerId, const RealtimePacket& packet);
   Task<> Vacate(Match& match, int peerId);
   // Ends with the duel, or gives up on those who have not answered its first result.
   Task<> AwaitAnswers(std::weak_ptr<Match> duel);
@@ -53,8 +65,7 @@ class Relay {
   Task<> Settle(std::vector<CupMove> moves);
 
   Database& database_;
-  std::chrono::milliseconds joinTime_;
-  std::chrono::milliseconds answerTime_;
+  Times times_;
   std::unordered_map<std::string, Reservation> reservations_;  // By token hash.
 };
 

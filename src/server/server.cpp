@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "server/freed_memory.h"
 #include "server/player_session.h"
+#include "services/protocol/failure.h"
 #include "services/protocol/stream.h"
 
 #include <boost/asio/co_spawn.hpp>
@@ -78,8 +79,8 @@ class Server::Core {
         acceptor_(TakePort(context_, options)),
         port_(acceptor_.local_endpoint().port()),
         database_(options.database),
-        accounts_(database_, std::move(options.checkSocialToken)),
-        relay_(database_, options.joinTime, options.answerTime),
+        accounts_(database_, std::move(options.checkSocialToken), options.limits),
+        relay_(database_, {options.joinTime, options.answerTime, options.shortestBattle}),
         matchmaker_(database_, relay_, {RelayHost(options), port_, options.searchTime}) {
     Spawn(Listen());
     Spawn(matchmaker_.Run());
@@ -129,9 +130,9 @@ class Server::Core {
         co_await stream.StartTls(*tls_).async_handshake(asio::ssl::stream_base::server,
                                                         asio::use_awaitable);
       }
-      co_await Route(channel);
+      co_await Route(channel, peer.to_string());
     } catch (const std::exception& failure) {
-      Log("A connection failed: {}", failure.what());
+      Log("A connection failed: {}", wire::Reason(failure));
     }
     channel->Close();
     if (--connections_[peer] == 0) connections_.erase(peer);
@@ -143,10 +144,10 @@ class Server::Core {
     GiveBackFreedMemory();
   }
 
-  Task<> Route(std::shared_ptr<wire::Channel> channel) {
+  Task<> Route(std::shared_ptr<wire::Channel> channel, std::string peer) {
     const wire::Greeting greeting = co_await channel->ReadGreeting();
     if (greeting.path == wire::kBackendPath) {
-      PlayerSession session(channel, database_, accounts_, matchmaker_);
+      PlayerSession session(channel, std::move(peer), database_, accounts_, matchmaker_);
       co_await session.Serve();
     } else if (greeting.path == wire::kRelayPath) {
       co_await relay_.Serve(channel, greeting.bearerToken);

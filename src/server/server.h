@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/accounts.h"
 #include "services/protocol/endpoints.h"
 #include "services/protocol/social_identity.h"
 
@@ -37,6 +38,12 @@ struct Options {
   // A fair game answers once its opening is over: within the join time and some seconds of the
   // result, unless its player pauses the battle for longer.
   std::chrono::milliseconds answerTime{30'000};
+  // Before which no battle can be won, counted from the match: a win told sooner is not believed.
+  // The opening takes 5.5 s, and every battle then waits 3 s before it can be won
+  // (docs/protocol.md).
+  std::chrono::milliseconds shortestBattle{8'500};
+
+  AccountLimits limits;
 };
 
 struct PortTaken : std::runtime_error {

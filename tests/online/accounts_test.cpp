@@ -156,6 +156,22 @@ TEST_F(Accounts, AGuestIsSignedInAtEveryStartAndCanSignUp) {
   PLAY("see Ada!\n absent Sign Up");
 }
 
+// A zero byte in a saved name, which is valid UTF-8, is mended as the save loads: the player signs
+// in as ever, and the log says what was mended.
+TEST_F(Accounts, AZeroByteInASavedNameIsMendedAndSignsIn) {
+  SignInAsGuest("Ada");
+  Player().UserName = std::string("Zq\0jkv", 6);
+  DataController::Instance->SaveLocal();
+  testing::internal::CaptureStderr();
+  PLAY("restart\n tap Arena");
+  Await("Online.");
+  const std::string logged = testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find("bs.gd: UserName held bytes that are not UTF-8, or control"),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(Player().UserName, "Zq\uFFFDjkv");
+}
+
 TEST_F(Accounts, RegistersANewPlayerAndRefusesAWrongPassword) {
   Ears& ears = *Ears::Instance();
   EventManager::StartListening("Answer", ears, &Ears::Hear);

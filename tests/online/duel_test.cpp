@@ -6,8 +6,15 @@
 namespace ember {
 namespace {
 
+// Most of these tell results as fast as a test can, on a server that believes a win however soon it
+// comes: the rules for wins that come too soon are the server's own tests.
 class Duel : public OnlineTest {
  protected:
+  void SetUp() override {
+    serverOptions.shortestBattle = 0ms;
+    UseOwnServer();
+  }
+
   // From the arena to the first frame of the battle, with the rival seated.
   void Begin(std::string rivalName = "Bo") {
     TestPlayer rival(BackendAddress());
@@ -227,6 +234,50 @@ TEST_F(Duel, TheBootScreenOpensTheSessionOfADuelThatIsSetUp) {
 
   // That session ends with the boot screen, so the next battle must not pass for the duel.
   PLAY("until scene == MainScene 2\n wait 0.1\n expect Global.isMultiPlayer == false");
+}
+
+// The game shows the cups that the board ranks, and takes them up wherever the two differ.
+TEST_F(Duel, AnOlderSaveShowsTheCupsThatTheBoardCounts) {
+  Player().NumberCup = 1234;  // Moved by duels before the server kept a count.
+  SignInAsGuest("Ada");
+  WaitUntil([] { return Player().NumberCup == 1000; });
+  PLAY("tap Leaderboard");
+  Await("Your cups: 1000");
+  PLAY("restart\n expect Player.NumberCup == 1000");
+}
+
+TEST_F(Duel, AResultThatCrossedTheOthersShowsTheCupsThatTheBoardCounts) {
+  SignInAsGuest("Ada");
+  Begin();
+  PLAY("wait 4");
+  // The rival's win reaches the relay first, but this battle is won before the game hears of it.
+  seat->Send(DuelLink::kResult, PacketData().SetString(2, "Win"));
+  std::this_thread::sleep_for(200ms);
+  Battle().SetState(GameState::Win);
+  PLAY("until page == ResultMultiUI 10");
+  Await("Current Cup : 993");
+  PLAY("see -7");
+  EXPECT_EQ(Player().NumberCup, 993);
+  testing::internal::CaptureStderr();
+  BackToArena();
+  PLAY("tap Leaderboard");
+  Await("Your cups: 993");
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("posted"), std::string::npos)
+      << "a later post is borne out";
+}
+
+// On a server that believes no win sooner than a battle could be won, a departure at once wins
+// nothing, and the result page says so once the board has settled the duel.
+TEST_F(Duel, AWinTooSoonShowsNoCupsOnceTheBoardHasSpoken) {
+  serverOptions.shortestBattle = server::Options().shortestBattle;
+  UseOwnServer();
+  SignInAsGuest("Ada");
+  Begin();
+  seat.reset();
+  Await("VICTORY");
+  Await("Current Cup : 1000");
+  EXPECT_EQ(Battle().numAddCup, 0);
+  EXPECT_EQ(Player().NumberCup, 1000);
 }
 
 TEST_F(Duel, TheLeaderboardShowsWhatItCanOfAnAnswer) {

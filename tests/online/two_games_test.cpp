@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <thread>
 
 #include "engine/storage/settings.h"
 #include "services/backend/backend_client.h"
@@ -32,14 +34,18 @@ constexpr char kIntoDuel[] = R"(
 constexpr char kFrail[] = "set Player.currentAircraft.HP_Base 200\n";
 constexpr char kLose[] = "until hull < 0.99 120\n await 120 DEFEAT\n see Current Cup : 993\n";
 constexpr char kSturdy[] = "set Player.currentAircraft.HP_Base 1000000\n";
-constexpr char kWin[] = R"(
+// With the cups that the board then counts.
+std::string Win(int cups = 1010) {
+  return fmt::format(R"(
     await 120 VICTORY
     # The boss's rewards are revealed first.
     wait 2
     tap OK
     absent REWARD
-    see Current Cup : 1010
-)";
+    await 30 Current Cup : {}
+)",
+                     cups);
+}
 constexpr char kSeeRivalHurt[] = "until rivalhull < 0.99 120\n";
 constexpr char kPostCups[] = R"(
     tap OK
@@ -49,6 +55,10 @@ constexpr char kPostCups[] = R"(
     tap Leaderboard
     await 90 Your cups
 )";
+
+// From "ready", 3.5 s into the opening, until well past the 8.5 s in which a battle can first be
+// won, counted from the match.
+constexpr auto kPastTheShortestBattle = std::chrono::seconds(7);
 
 // The programs are run through `env`, to turn their logs on.
 constexpr char kEnv[] = "/usr/bin/env";
@@ -82,10 +92,13 @@ class TwoGames : public testing::Test {
   }
 
   void Play(Game& game, const std::string& script) {
-    game.process.emplace(kEnv,
-                         Process::Arguments{kLogging, PILOT_PROGRAM, "--home", game.home.Path(),
-                                            "--port", std::to_string(port), "-"},
-                         script);
+    Process::Arguments arguments{kLogging, PILOT_PROGRAM,        "--home", game.home.Path(),
+                                 "--port", std::to_string(port), "-"};
+    if (sharedHome) {
+      arguments = {kLogging, PILOT_PROGRAM,        "--home", *sharedHome, "--beside", "on",
+                   "--port", std::to_string(port), "-"};
+    }
+    game.process.emplace(kEnv, arguments, script);
   }
 
   void PlayDuel(Game& game, const std::string& before, const std::string& after) {
@@ -101,21 +114,25 @@ class TwoGames : public testing::Test {
   }
 
   void AdaBeatsBo() {
-    PlayDuel(ada, kSturdy, fmt::format("{}{}{}", kSeeRivalHurt, kWin, kPostCups));
+    PlayDuel(ada, kSturdy, fmt::format("{}{}{}", kSeeRivalHurt, Win(), kPostCups));
     PlayDuel(bo, kFrail, fmt::format("{}{}", kLose, kPostCups));
     ExpectSuccess(bo);
     ExpectSuccess(ada);
     for (const Process& server : servers) ExpectNoSecretIn(server.Output());
   }
 
-  // Bo starts first, and so hosts if anybody does.
-  void BoIsKilledInMidDuel() {
+  // Bo starts first, and so hosts if anybody does. Ada wins her battle, and her result page then
+  // shows the cups that the board counts: with the backend inside Bo's game, the relay went with
+  // it before it could settle the duel, and the board moved nothing.
+  void BoIsKilledInMidDuel(int adasCups) {
     PlayDuel(bo, kSturdy, "wait 300");
     ASSERT_TRUE(bo.process->Await("scene = MainScene")) << bo.process->Output();
-    PlayDuel(ada, kSturdy, fmt::format("{}{}", kWin, kPostCups));
+    PlayDuel(ada, kSturdy, fmt::format("{}{}", Win(adasCups), kPostCups));
     for (Game* game : {&ada, &bo}) {
       ASSERT_TRUE(game->process->Await("state = IsPlaying")) << game->process->Output();
     }
+    // Later than any battle could have been won: a departure sooner wins nothing (protocol.md).
+    std::this_thread::sleep_for(kPastTheShortestBattle);
     bo.process.reset();
     ExpectSuccess(ada);
   }
@@ -129,8 +146,17 @@ class TwoGames : public testing::Test {
     ExpectSuccess(game);
   }
 
+  ~TwoGames() override {
+    if (!sharedHome) return;
+    for (int number = 2; number <= 8; ++number) {
+      std::filesystem::remove_all(fmt::format("{}-{}", sharedHome->string(), number));
+    }
+  }
+
   uint16_t port = FreePort();
   TemporaryFolder folder;
+  // As games started by hand: on one data folder, or on one beside it while that is in use.
+  std::optional<std::filesystem::path> sharedHome;
   std::string database = folder.Path() / "server.db";
   std::deque<Process> servers;
   Game ada{"Ada"};
@@ -163,14 +189,27 @@ TEST_F(TwoGames, TheSurvivorWinsWhenTheOtherIsKilled) {
   const std::string address = StartServer(port, database);
   Point(ada, address);
   Point(bo, address);
-  BoIsKilledInMidDuel();
+  BoIsKilledInMidDuel(1010);
 
   servers.clear();
   StartServer(port, database);
   ExpectLeaderboard(bo, 1000, {"Ada", "1010"});
 }
 
-TEST_F(TwoGames, NeedNoSetUpOnOneMachineEvenIfTheHostIsKilled) { BoIsKilledInMidDuel(); }
+TEST_F(TwoGames, NeedNoSetUpOnOneMachineEvenIfTheHostIsKilled) { BoIsKilledInMidDuel(1000); }
+
+// As the README says: the first game to start runs the backend inside itself, the second plays on a
+// folder beside the first one's and finds it, and the backend keeps its accounts in the first
+// folder whichever game runs it.
+TEST_F(TwoGames, DuelOnOneMachineWithNoSetUpAndMoveCups) {
+  sharedHome = ada.home.Path();
+  PlayDuel(ada, kSturdy, fmt::format("{}{}{}", kSeeRivalHurt, Win(), kPostCups));
+  ASSERT_TRUE(ada.process->Await("scene = MainScene")) << ada.process->Output();
+  PlayDuel(bo, kFrail, fmt::format("{}{}", kLose, kPostCups));
+  ExpectSuccess(bo);
+  ExpectSuccess(ada);
+  ExpectLeaderboard(ada, 1010, {"Bonnie", "993"});
+}
 
 }  // namespace
 }  // namespace ember

@@ -52,11 +52,21 @@ TEST_F(BadInput, EndsOnlyTheConnectionThatSentIt) {
       R"({"id":1,"request":{"type":"Shutdown"}})",
       R"({"id":1,"request":{"type":"Leaderboard","entryCount":18446744073709551615}})",
       R"({"id":1,"request":{"type":"PasswordSignIn","userName":{"a":1}}})",
-      R"({"id":1,"request":{"type":"PasswordSignIn","userName":"ada\u0000x"}})",
       wire::Encode(wire::Call{1, PasswordSignInRequest{"ada", std::string(100'000, 'x')}})};
   for (const std::string& text : cases) {
     EXPECT_EQ(AnswersUntilClosed(wire::kBackendPath, {text}), 0) << text.substr(0, 80);
   }
+
+  // A zero byte is refused, rather than cut off in the libraries behind, but the connection lives.
+  TestPlayer zeroes(Address());
+  EXPECT_EQ(zeroes.Errors(PasswordSignInRequest{std::string("ada\0x", 5), "pass"}),
+            R"({"userName":"INVALID"})");
+  EXPECT_EQ(zeroes.Errors(RegistrationRequest{"ada", "Ada", std::string("pa\0ss", 5)}),
+            R"({"password":"INVALID"})");
+  EXPECT_EQ(
+      zeroes.Errors(RegistrationRequest{"ada", "Ada", "pass", {{"email", std::string("a\0b", 3)}}}),
+      R"({"email":"INVALID"})");
+  EXPECT_EQ(zeroes.SignIn(std::string("Zq\0jkv", 6)).displayName, "Zqjkv");
 
   const std::string guess = wire::Encode(wire::Call{1, PasswordSignInRequest{"ada", "guess"}});
   const int guesses = AnswersUntilClosed(wire::kBackendPath, std::vector(2000, guess));

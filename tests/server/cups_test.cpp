@@ -22,8 +22,12 @@ std::string AwaitBoard(TestPlayer& player, const std::string& expected) {
   return board;
 }
 
+// These duels are told as fast as the test can tell them: the rules for wins that come too soon
+// are in farming_test.cpp.
 class Cups : public ServerTest {
  protected:
+  Cups() : ServerTest([](server::Options& o) { o.shortestBattle = 0ms; }) {}
+
   // Both must be signed in.
   static std::pair<MatchFoundMessage, MatchFoundMessage> Pair(TestPlayer& a, TestPlayer& b) {
     a.Search();
@@ -179,7 +183,7 @@ TEST_F(Cups, ServersOnOnePostgresqlAgreeOnEveryonesCups) {
   ThrowawayPostgresql postgresql;
   options.database = postgresql.Address();
   RestartWithPlayers();
-  const server::Server other({.port = 0, .database = options.database});
+  const server::Server other({.port = 0, .database = options.database, .shortestBattle = 0ms});
   const std::string addresses[] = {Address(), fmt::format("ws://127.0.0.1:{}", other.Port())};
 
   // Ada plays on both servers, with a rival on each, so that each server relays one of her duels.
@@ -192,23 +196,22 @@ TEST_F(Cups, ServersOnOnePostgresqlAgreeOnEveryonesCups) {
   cy.SignIn("Cy");
   di.SignIn("Di");
 
-  // Both servers move her cups at once, each from what the other has written.
+  // She flies one duel at a time, but once she has told her result she may fly the next, and the
+  // first may be settled after it: each server moves her cups from what the other has written.
   constexpr int kRounds = 8;
   for (int round = 0; round < kRounds; ++round) {
     TestDuel here(Pair(ada, cy));
-    TestDuel there(Pair(adaElsewhere, di));
-    for (TestDuel* duel : {&here, &there}) {
-      duel->second.Tell(kLose);
-      EXPECT_EQ(duel->first.Hear(), kLose);
-    }
-    for (TestDuel* duel : {&here, &there}) duel->first.Tell(kWin);
-    for (TestDuel* duel : {&here, &there}) EXPECT_EQ(duel->second.Hear(), kWin);
+    here.first.Tell(kWin);
+    EXPECT_EQ(here.second.Hear(), kWin);
+    TestDuel(Pair(adaElsewhere, di)).Play(kWin, kLose);
+    here.second.Tell(kLose);
+    EXPECT_EQ(here.first.Hear(), kLose);
   }
   TestDuel(Pair(cy, di)).Play(kWin, kLose);
   AdaThenBo(kLose, kWin);
 
   const std::string board = "1 Ada 1153, 2 Bo 1010, 3 Cy 989, 4 Di 977, ";
-  EXPECT_EQ(cy.TopTen(), board);
+  EXPECT_EQ(AwaitBoard(cy, board), board);
   EXPECT_EQ(di.TopTen(), board);
   adaElsewhere.PostScore(1153);
 }

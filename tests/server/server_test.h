@@ -31,10 +31,14 @@ class Inbox {
   }
 
   T Take() {
+    std::optional<T> item = TakeWithin(30s);
+    if (!item) throw std::runtime_error("nothing arrived");
+    return *std::move(item);
+  }
+
+  std::optional<T> TakeWithin(std::chrono::milliseconds time) {
     std::unique_lock lock(mutex_);
-    if (!arrived_.wait_for(lock, 30s, [this] { return !items_.empty(); })) {
-      throw std::runtime_error("nothing arrived");
-    }
+    if (!arrived_.wait_for(lock, time, [this] { return !items_.empty(); })) return std::nullopt;
     T item = std::move(items_.front());
     items_.pop_front();
     return item;
@@ -85,6 +89,18 @@ class TestPlayer {
     }
   }
 
+  // The end of a search: a match, or none when the search was given up or `time` passed.
+  std::optional<MatchFoundMessage> AwaitOutcome(std::chrono::milliseconds time = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    while (true) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      const std::optional<BackendMessage> message = messages.TakeWithin(std::max(left, 0ms));
+      if (!message || std::holds_alternative<MatchNotFoundMessage>(*message)) return std::nullopt;
+      if (const auto* found = std::get_if<MatchFoundMessage>(&*message)) return *found;
+    }
+  }
+
   std::string secret = wire::NewSecret();
   Inbox<bool> availability;
   Inbox<BackendMessage> messages;
@@ -114,6 +130,10 @@ class TestSeat {
     link_->Send(kDuelResultOpCode, PacketData().SetString(kDuelResultOpCode, result));
   }
   void Leave() { link_.reset(); }
+
+  std::optional<std::string> HearWithin(std::chrono::milliseconds time) {
+    return heard_.TakeWithin(time);
+  }
 
   // The next `count` things heard, with a space between them.
   std::string Hear(int count = 1) {
@@ -151,7 +171,11 @@ struct TestDuel {
 
 class ServerTest : public testing::Test {
  protected:
-  ServerTest() { Restart(); }
+  // `adjust` changes the options of the first start.
+  explicit ServerTest(void (*adjust)(server::Options&) = nullptr) {
+    if (adjust) adjust(options);
+    Restart();
+  }
 
   // With the current `options`, on the same port and database.
   void Restart() {

@@ -16,8 +16,8 @@ std::string WriteNrbf(FieldRef record);
 // Fills the record from the stream's root object, which must be of the same class. A member that is
 // missing or null leaves its field as it is, and an unknown one is ignored. Any bytes at all may be
 // passed: time and memory stay in proportion to their count. A problem leaves the record partly
-// read. A text that is not UTF-8 is mended as it is read, and the path of its field
-// ("currentAircraft.Name") is added to `mendedTexts`.
+// read. A text that is not UTF-8, or that holds control characters, is mended as it is read, and
+// the path of its field ("currentAircraft.Name") is added to `mendedTexts`.
 [[nodiscard]] Problem ReadNrbf(std::string_view bytes, FieldRef record,
                                std::vector<std::string>* mendedTexts = nullptr);
 

@@ -23,6 +23,26 @@ std::uint64_t BitsOf(const Value& value, PrimitiveType type) {
 
 int IntOf(const Value& value) { return static_cast<int>(BitsOf(value, PrimitiveType::Int32)); }
 
+// A control character has no place in a saved text, a name above all: it cuts the text short, or
+// has it refused, wherever the name goes. Each, C1 controls included, reads as U+FFFD like an
+// ill-formed part. `text` is UTF-8.
+std::string WithoutControls(std::string_view text) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::string mended;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const bool c1 =
+        byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+    if (byte < 0x20 || byte == 0x7F || c1) {
+      mended += kReplacement;
+      i += c1 ? 1 : 0;
+    } else {
+      mended += text[i];
+    }
+  }
+  return mended;
+}
+
 // Null if the object has no such member.
 Value MemberOf(const Node& instance, std::string_view name) {
   const auto found = instance.layout->memberIndex.find(name);
@@ -95,12 +115,8 @@ class Binder {
   }
 
   void BindText(std::string_view text, std::string& field) {
-    if (IsUtf8(text)) {
-      field = text;
-      return;
-    }
-    field = MendedUtf8(text);
-    if (mendedTexts_) mendedTexts_->push_back(Path());
+    field = WithoutControls(IsUtf8(text) ? std::string(text) : MendedUtf8(text));
+    if (field != text && mendedTexts_) mendedTexts_->push_back(Path());
   }
 
   const Node& Follow(const Value& value, Node::Kind kind) const {

@@ -16,8 +16,10 @@ bool ReadSave(const std::filesystem::path& file, FieldRef record) {
   }
   if (!damage) {
     for (const std::string& field : mendedTexts) {
-      LogFailure("{}: {} held bytes that are not UTF-8; each bad part now reads as U+FFFD",
-                 file.string(), field);
+      LogFailure(
+          "{}: {} held bytes that are not UTF-8, or control characters; each bad part now "
+          "reads as U+FFFD",
+          file.string(), field);
     }
     return true;
   }

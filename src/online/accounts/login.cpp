@@ -2,6 +2,7 @@
 
 #include "engine/render/picture.h"
 #include "online/accounts/sign_in_way.h"
+#include "online/duels/cup_count.h"
 #include "online/player_looks.h"
 #include "screens/pages/ui_server.h"
 #include "services/backend/backend_client.h"
@@ -25,6 +26,8 @@ void Login::Awake() {
   }
   Backend().onNewHighScore.Add(*this, &Login::HighScoreMessageHandler);
   Backend().onAvailability.Add(*this, &Login::OnAvailability);
+  // Whoever signed in, the cups shown are theirs as the board counts them.
+  Backend().onAuthenticated.Add(*this, [this](const std::string&) { cups::Refresh(*this); });
 }
 
 void Login::Update() {

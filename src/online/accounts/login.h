@@ -56,6 +56,9 @@ class Login : public SimplePopup {
   void UserLogin();
   // The guest now has an account, under this name.
   void OnRegistered(const std::string& newName);
+  // The backend refused the guest's sign-in for good, or so often that it is not tried again in
+  // this run, unless the player chooses a name anew.
+  bool SignInGaveUp() const { return gaveUp_; }
 
   // The player's name and picture, as the social network answers.
 
@@ -76,6 +79,9 @@ class Login : public SimplePopup {
   void InitCallback();
   void OnHideOvrin(bool isGameShown);
   void HighScoreMessageHandler(const NewHighScoreMessage& message);
+
+  int failedSignIns_ = 0;  // In a row.
+  bool gaveUp_ = false;
 };
 
 }  // namespace ember

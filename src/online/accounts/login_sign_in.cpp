@@ -1,5 +1,7 @@
 // How the login popup signs in: by itself at start, the way that was chosen, or at once when the
-// player chooses; a guest's sign-in is tried again whenever the backend comes back.
+// player chooses. A guest's sign-in that failed for a while only, the backend being unreachable or
+// busy, is tried again once the backend is back, after a wait that doubles each time, and at most
+// so often; one that the backend refused is not.
 
 #include "data/saves/data_controller.h"
 #include "data/state/setting_keys.h"
@@ -19,6 +21,13 @@ constexpr char kLoginEvent[] = "OnLoginResponse";
 constexpr char kNamelessGuest[] = "Pilot";
 constexpr float kSocialLoginDelay = 0.5f;
 constexpr float kGuestLoginDelay = 2;
+constexpr int kMostFailedSignIns = 8;  // The last wait is 2 s * 2^7, some four minutes.
+
+// A failure that time may cure: the backend was not reached, or it says to come again later.
+bool MayPass(const TextMap& errors) {
+  return std::ranges::any_of(
+      errors, [](const auto& error) { return error.second == refusal::kUnavailable; });
+}
 
 }  // namespace
 
@@ -35,6 +44,8 @@ void Login::Start() {
 }
 
 void Login::SetNameOK() {
+  failedSignIns_ = 0;
+  gaveUp_ = false;
   // An empty name is how a failure is reported.
   ShowName(setName->Value().empty() ? kNamelessGuest : setName->Value());
   DataController::Instance->Player.UserName = name;
@@ -52,7 +63,7 @@ Routine Login::GuestLogin(float waitTime) {
 
 Routine Login::RetryGuestLogin() {
   while (!Backend().IsAvailable()) co_await NextFrame();
-  co_await GuestLogin(kGuestLoginDelay);
+  co_await GuestLogin(kGuestLoginDelay * static_cast<float>(1 << (failedSignIns_ - 1)));
 }
 
 void Login::OnGuestLoginResponse(const std::string& reportedName) {
@@ -60,9 +71,17 @@ void Login::OnGuestLoginResponse(const std::string& reportedName) {
   EventManager::StopListening(kGuestLoginEvent, *this, &Login::OnGuestLoginResponse);
   if (reportedName.empty()) {
     Log("Error OnGuestLoginResponse");
-    StartRoutine(RetryGuestLogin());
+    const TextMap& errors = BK_Authentication::LastErrors;
+    if (MayPass(errors) && ++failedSignIns_ < kMostFailedSignIns) {
+      StartRoutine(RetryGuestLogin());
+    } else {
+      gaveUp_ = true;
+      LogFailure("The backend refused the sign-in, which is not tried again: {}",
+                 BackendResponse{.errors = errors}.ErrorsJson());
+    }
     return;
   }
+  failedSignIns_ = 0;
   OnLoginResponse(reportedName);
   // Only the menu has the message: a battle is no place for it.
   if (sign_in::IsUnregisteredGuest() && PopUpMessage::Exists()) {

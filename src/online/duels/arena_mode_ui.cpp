@@ -5,6 +5,7 @@
 #include "data/state/global.h"
 #include "online/accounts/login.h"
 #include "online/accounts/sign_in_way.h"
+#include "online/duels/cup_count.h"
 #include "online/player_looks.h"
 #include "screens/boot/loading_scene.h"
 #include "screens/boot/scene_names.h"
@@ -50,6 +51,8 @@ void Ignore(const BackendResponse&) {}
 void ArenaModeUI::Start() {
   // No duel survives a return to the menu, not even one whose session the boot screen opened.
   Global::Instance->isMultiPlayer = false;
+  // After a duel, most often: by now the backend has settled it.
+  if (Backend().IsAuthenticated()) cups::Refresh(*this);
   Backend().onMatchFound.Add(*this, &ArenaModeUI::MatchFoundMessageListener);
   MatchNotFoundMessageListener();
   Backend().onAvailability.Add(*this, [this](bool available) {
@@ -72,6 +75,7 @@ void ArenaModeUI::Update() {
 ArenaModeUI::Standing ArenaModeUI::CurrentStanding() {
   if (!Backend().IsAvailable()) return Standing::Offline;
   if (Backend().IsAuthenticated()) return Standing::Ready;
+  if (Login::Instance && Login::Instance->SignInGaveUp()) return Standing::Refused;
   return sign_in::WaitsForThePlayer() ? Standing::SignedOut : Standing::SigningIn;
 }
 
@@ -80,6 +84,7 @@ void ArenaModeUI::ShowStanding() {
       {Standing::SignedOut, "Sign in to duel other pilots."},
       {Standing::Offline, kCannotConnect},
       {Standing::SigningIn, "Signing in ..."},
+      {Standing::Refused, "The server refused the sign-in."},
       {Standing::Ready, "Online. Outlast your rival, or finish first."}};
   playerList->text = kLines.at(standing_);
   signInButton->SetActive(standing_ == Standing::SignedOut);

@@ -54,7 +54,7 @@ class ArenaModeUI : public BaseScreenUI {
   void FindPendingMatchesRequest();
 
  private:
-  enum class Standing { Unknown, SignedOut, Offline, SigningIn, Ready };
+  enum class Standing { Unknown, SignedOut, Offline, SigningIn, Refused, Ready };
 
   static Standing CurrentStanding();
   void ShowStanding();

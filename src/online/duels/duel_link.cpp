@@ -5,14 +5,18 @@
 #include "data/shared/common.h"
 #include "data/state/global.h"
 #include "engine/core/log.h"
+#include "online/duels/cup_count.h"
 #include "online/player_looks.h"
 #include "screens/hud/game_ui.h"
+#include "screens/results/result_multi_ui.h"
 #include "services/backend/backend_client.h"
 
 namespace ember {
 namespace {
 
 constexpr float kPartnerBarTime = 0.5f;
+// For the relay to settle a duel whose last result this side has just sent.
+constexpr float kSettleTime = 1;
 
 }  // namespace
 
@@ -56,7 +60,12 @@ void DuelLink::StartNewRTSession() {
   rtController->Configure(
       {.host = match->hostURL, .port = match->portID, .accessToken = match->acccessToken},
       {.onPlayerConnected = [](int) { Log("OnPlayerConnectedToGame"); },
-       .onPlayerDisconnected = [this](int) { OnPlayerDisconnected(); },
+       .onPlayerDisconnected =
+           [this](int) {
+             // The relay tells of a departure only once it has settled what it completes.
+             otherDone_ = true;
+             OnPlayerDisconnected();
+           },
        .onReady = std::bind_front(&DuelLink::OnRTReady, this),
        .onPacket = std::bind_front(&DuelLink::OnPacketReceived, this)});
   rtController->Connect();
@@ -67,6 +76,7 @@ void DuelLink::LateUpdate() {
   // boss dies, which must not turn an opponent's earlier win into ours.
   underWay_ |= shipReady_ && battle_->State() == GameState::IsPlaying;
   if (verdict_ && underWay_ && Time::Scale() > 0 && !battle_->IsDecided()) battle_->End(*verdict_);
+  ShowHeldCups();
 }
 
 // Every change goes out as it happens; the relay takes bursts far beyond what a ship can suffer.
@@ -86,6 +96,30 @@ void DuelLink::AddCupForPlayerMulti(GameState outcome) {
   AddClamped(cups, CupChange(cups, outcome));
   battle_->numAddCup = cups - before;
   DataController::Instance->SaveLocal();
+  cupsBefore_ = before;
+  AwaitSettlement();
+}
+
+// The relay settles a duel before it passes on the news that completes it, so once this side has
+// heard that, or has itself sent the last result, the backend's count of the cups is final. It is
+// asked for once, shortly after.
+void DuelLink::AwaitSettlement() {
+  if (!cupsBefore_ || !otherDone_ || std::exchange(settling_, true)) return;
+  StartRoutine(TakeSettledCups());
+}
+
+Routine DuelLink::TakeSettledCups() {
+  co_await UnscaledSeconds(kSettleTime);
+  cups::Refresh(*this);
+}
+
+// Whoever heard the backend's count, this duel's page shows the cups as it counts them.
+void DuelLink::ShowHeldCups() {
+  if (!cupsBefore_) return;
+  const int held = DataController::Instance->Player.NumberCup;
+  if (held - *cupsBefore_ == battle_->numAddCup) return;
+  battle_->numAddCup = held - *cupsBefore_;
+  if (battle_->resultMultiUI) battle_->resultMultiUI->ShowCups(battle_->numAddCup, held);
 }
 
 // A local relay that goes ran inside another game, most likely our opponent's. Losing a distant one
@@ -98,6 +132,7 @@ void DuelLink::OnRTReady(bool ready) {
 void DuelLink::OnPlayerDisconnected() {
   Log("OnPlayerDisconnected");
   if (!isSentStatus) verdict_ = GameState::Win;
+  AwaitSettlement();
 }
 
 void DuelLink::OnPacketReceived(const RealtimePacket& packet) {
@@ -111,6 +146,8 @@ void DuelLink::OnPacketReceived(const RealtimePacket& packet) {
 }
 
 void DuelLink::TakeResult(const std::string& theirs) {
+  otherDone_ = true;
+  AwaitSettlement();
   if (battle_->IsDecided() || std::exchange(isSentStatus, true)) return;
   const std::optional<DuelOutcome> outcome = ReadDuelResult(theirs);
   if (outcome) verdict_ = *outcome == DuelOutcome::Lose ? GameState::Win : GameState::Lose;

@@ -42,6 +42,10 @@ class DuelLink : public Component {
   void OnPlayerDisconnected();
   void OnPacketReceived(const RealtimePacket& packet);
   void TakeResult(const std::string& theirs);
+  // Once both sides are done, the backend has settled the duel: its count is the one to show.
+  void AwaitSettlement();
+  Routine TakeSettledCups();
+  void ShowHeldCups();
 
   Ref<GameController> battle_;
   // The outcome that the opponent has dealt us. It waits out the opening and any pause.
@@ -50,6 +54,9 @@ class DuelLink : public Component {
   bool underWay_ = false;
   bool seated_ = false;
   bool resultSent_ = false;
+  bool otherDone_ = false;         // The opponent has told a result, or gone.
+  std::optional<int> cupsBefore_;  // Once this side has moved its cups.
+  bool settling_ = false;
 };
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "data/saves/data_controller.h"
 #include "engine/core/log.h"
+#include "online/duels/cup_count.h"
 #include "online/player_looks.h"
 #include "screens/pages/ui_server.h"
 #include "services/backend/backend_client.h"
@@ -22,14 +23,8 @@ void LeaderboardPopup::GetScoreLeaderboard() {
   ShowUp("Loading ...", true, false);
 }
 
-void LeaderboardPopup::SendScoreUser() {
-  const LogEventRequest request{.eventKey = kSubmitScoreEvent,
-                                .numbers = {{kScoreAttribute, OwnCups()}}};
-  Backend().Send(*this, request, [](const BackendResponse& response) {
-    if (response.HasErrors()) return Log("Error Posting Score...{}", response.ErrorsJson());
-    Log("Score Posted Successfully...");
-  });
-}
+// The answer comes before the board's, so the board shows the cups as it counts them.
+void LeaderboardPopup::SendScoreUser() { cups::Refresh(*this); }
 
 void LeaderboardPopup::ShowAnswer(const BackendResponse& response) {
   if (response.HasErrors()) {

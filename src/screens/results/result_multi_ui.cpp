@@ -16,10 +16,14 @@ void ResultMultiUI::Setup(GameState state) {
   (won ? winSprite : loseSprite)->SetActive(true);
 
   const GameController& battle = *GameController::Instance;
-  numAddCup->text = std::to_string(battle.numAddCup);
   // Only what was paid: a lost duel pays no gold, as a lost battle alone pays none.
   numAddGold->text = std::to_string(battle.goldGranted);
-  CurrentCup->text = "Current Cup : " + std::to_string(DataController::Instance->Player.NumberCup);
+  ShowCups(battle.numAddCup, DataController::Instance->Player.NumberCup);
+}
+
+void ResultMultiUI::ShowCups(int added, int held) {
+  numAddCup->text = std::to_string(added);
+  CurrentCup->text = "Current Cup : " + std::to_string(held);
 }
 
 void ResultMultiUI::ShowUp(const std::string& content, bool /*isYesNo*/, bool /*isStatus*/) {

@@ -18,6 +18,9 @@ class ResultMultiUI : public SimplePopup {
   Ref<Text> CurrentCup;
 
   void Setup(GameState state);
+  // The duel's cups, and all that the player holds: once as the game counts them, and again if the
+  // backend's count, which the board ranks, comes out otherwise.
+  void ShowCups(int added, int held);
   // Opens its page, always with the OK button alone.
   void ShowUp(const std::string& content, bool isYesNo, bool isStatus) override;
   void ClickOK();

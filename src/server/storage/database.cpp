@@ -2,9 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <libpq-fe.h>
 #include <soci/soci.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
 
 // Declared here because the backends' own headers need those of the databases.
 extern "C" const soci::backend_factory* factory_sqlite3();
@@ -29,16 +34,44 @@ constexpr const char* kSchema[] = {
          cups INTEGER NOT NULL,
          best_cups INTEGER))",
     "CREATE INDEX IF NOT EXISTS standings_ranking ON standings (cups DESC, player_id)",
-    R"(CREATE TABLE IF NOT EXISTS searches (
+    // The servers that use the database, each with its last sign of life. See searches.h.
+    R"(CREATE TABLE IF NOT EXISTS servers (
+         id TEXT PRIMARY KEY,
+         alive_at BIGINT NOT NULL))",
+    // One search per player, waiting or put in a match. Older servers kept theirs in "searches",
+    // which is left to them.
+    R"(CREATE TABLE IF NOT EXISTS queue (
          id TEXT PRIMARY KEY,
          server_id TEXT NOT NULL,
-         player_id TEXT NOT NULL,
+         player_id TEXT NOT NULL UNIQUE,
          skill INTEGER NOT NULL,
          token_hash TEXT NOT NULL,
          queued_at BIGINT NOT NULL,
-         alive_at BIGINT NOT NULL,
-         found TEXT))",
+         match_id TEXT,
+         accepted INTEGER NOT NULL DEFAULT 0))",
+    "CREATE INDEX IF NOT EXISTS queue_by_match ON queue (match_id)",
+    R"(CREATE TABLE IF NOT EXISTS proposals (
+         id TEXT PRIMARY KEY,
+         server_id TEXT NOT NULL,
+         found TEXT NOT NULL,
+         made_at BIGINT NOT NULL,
+         sealed INTEGER NOT NULL DEFAULT 0))",
+    // The duel that each player is flying, until they have told its result or gone.
+    R"(CREATE TABLE IF NOT EXISTS duels (
+         player_id TEXT PRIMARY KEY,
+         match_id TEXT NOT NULL,
+         since BIGINT NOT NULL))",
+    // When guests were made, by a digest of the address that they came from.
+    R"(CREATE TABLE IF NOT EXISTS arrivals (
+         address TEXT NOT NULL,
+         at BIGINT NOT NULL))",
+    "CREATE INDEX IF NOT EXISTS arrivals_by_address ON arrivals (address, at)",
 };
+
+// What an SQLite file alone holds for the servers that use it: only one can, at a time, so whatever
+// they left belongs to nobody now.
+constexpr const char* kLeftovers[] = {"DELETE FROM servers", "DELETE FROM queue",
+                                      "DELETE FROM proposals", "DELETE FROM duels"};
 
 // The file holds e-mail addresses and password hashes. SQLite makes its -wal and -shm companions
 // with the mode of the database file, so that is made first, for the owner alone; and any of the
@@ -64,8 +97,93 @@ std::unique_ptr<Sql> OpenSqlite(const std::string& path) {
   return sql;
 }
 
+// The error on one line, as a log line should be.
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+    if (!space) {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  if (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+// The password as typed between "://" and "@", if the address holds one there.
+std::string TypedPassword(const std::string& address) {
+  const size_t start = address.find("://") + 3;
+  const size_t end = address.find_first_of("/?@", start);
+  if (end == std::string::npos || address[end] != '@') return {};
+  const size_t colon = address.find(':', start);
+  return colon < end ? address.substr(colon + 1, end - colon - 1) : "";
+}
+
+std::string WithoutSecrets(std::string text, const std::vector<std::string>& secrets) {
+  for (const std::string& secret : secrets) {
+    if (secret.empty()) continue;
+    for (size_t at; (at = text.find(secret)) != std::string::npos;)
+      text.replace(at, secret.size(), "...");
+  }
+  return text;
+}
+
+// The value as a PostgreSQL connection string writes it.
+std::string Quoted(std::string_view value) {
+  std::string quoted = "'";
+  for (const char c : value) {
+    if (c == '\'' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "'";
+}
+
+// Any address that libpq takes, as keyword='value' pairs: SOCI mistakes a word without an equals
+// sign, such as an address with no query string, for an option of its own. Throws, naming what is
+// wrong but never the password, if libpq does not take it.
+std::string ConnectionString(const std::string& address) {
+  char* problem = nullptr;
+  PQconninfoOption* const options = PQconninfoParse(address.c_str(), &problem);
+  if (!options) {
+    const std::string said = problem ? OneLine(problem) : "it cannot be read";
+    PQfreemem(problem);
+    throw std::runtime_error("the database address is not one that PostgreSQL takes: " +
+                             WithoutSecrets(said, {TypedPassword(address)}));
+  }
+  std::string pairs;
+  for (const PQconninfoOption* option = options; option->keyword; ++option) {
+    if (!option->val) continue;
+    if (!pairs.empty()) pairs += ' ';
+    pairs += fmt::format("{}={}", option->keyword, Quoted(option->val));
+  }
+  PQconninfoFree(options);
+  return pairs;
+}
+
+// The password, if the address holds one, so that no message repeats it.
+std::string PasswordIn(const std::string& connection) {
+  const size_t at = connection.find("password='");
+  if (at == std::string::npos) return {};
+  std::string password;
+  for (size_t i = at + 10; i < connection.size() && connection[i] != '\''; ++i) {
+    if (connection[i] == '\\') ++i;
+    if (i < connection.size()) password += connection[i];
+  }
+  return password;
+}
+
 std::unique_ptr<Sql> OpenPostgresql(const std::string& address) {
-  auto sql = std::make_unique<Sql>(*factory_postgresql(), address);
+  const std::string connection = ConnectionString(address);
+  std::unique_ptr<Sql> sql;
+  try {
+    sql = std::make_unique<Sql>(*factory_postgresql(), connection);
+  } catch (const soci::soci_error& error) {
+    throw std::runtime_error("the database cannot be reached: " +
+                             WithoutSecrets(OneLine(error.get_error_message()),
+                                            {PasswordIn(connection), TypedPassword(address)}));
+  }
   *sql << "SET client_min_messages = warning";
   *sql << "SET statement_timeout = '5s'";
   return sql;
@@ -73,13 +191,19 @@ std::unique_ptr<Sql> OpenPostgresql(const std::string& address) {
 
 }  // namespace
 
-Database::Database(std::string address) : address_(std::move(address)), thread_(1, kMaxBacklog) {
+Database::Database(std::string address) try
+    : address_(std::move(address)), thread_(1, kMaxBacklog) {
   Sql& sql = Connected();
   soci::transaction transaction(sql);
   // Servers that start together take turns.
   if (IsShared(address_)) sql << "SELECT pg_advisory_xact_lock(1)";
   for (const char* statement : kSchema) sql << statement;
+  if (!IsShared(address_)) {
+    for (const char* statement : kLeftovers) sql << statement;
+  }
   transaction.commit();
+} catch (const soci::soci_error& error) {
+  throw std::runtime_error("database: " + OneLine(error.get_error_message()));
 }
 
 Database::~Database() = default;
@@ -100,7 +224,7 @@ void Database::Fail() {
     throw;
   } catch (const soci::soci_error& error) {
     // Its what() lists the bound values, which are not for the log.
-    throw std::runtime_error("database: " + error.get_error_message());
+    throw std::runtime_error("database: " + OneLine(error.get_error_message()));
   }
 }
 

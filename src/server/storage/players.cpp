@@ -1,5 +1,6 @@
 #include "server/storage/players.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "server/storage/statement.h"
@@ -16,15 +17,40 @@ namespace players {
 using soci::into;
 using soci::use;
 
-Player OfDevice(Sql& sql, const std::string& deviceHash, const std::string& displayName) {
-  Change(sql,
-         "INSERT INTO players (id, display_name, device_hash) VALUES (:id, :name, :device) "
-         "ON CONFLICT (device_hash) DO UPDATE SET display_name = excluded.display_name "
-         "WHERE players.user_name IS NULL",
-         wire::NewId(), displayName, deviceHash);
+std::optional<Player> OfDevice(Sql& sql, const std::string& deviceHash,
+                               const std::string& displayName, const GuestAllowance& allowance) {
   Player player;
-  sql << "SELECT id, display_name FROM players WHERE device_hash = :device", into(player.id),
-      into(player.displayName), use(deviceHash);
+  const auto find = [&] {
+    sql << "SELECT id, display_name FROM players WHERE device_hash = :device", into(player.id),
+        into(player.displayName), use(deviceHash);
+    return sql.got_data();
+  };
+  if (!find()) {
+    using namespace std::chrono;
+    const long long now =
+        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const long long hourAgo = now - duration_cast<milliseconds>(hours(1)).count();
+    Change(sql, "DELETE FROM arrivals WHERE at < :old", hourAgo);
+    int made = 0;
+    sql << "SELECT COUNT(*) FROM arrivals WHERE address = :address AND at >= :since", into(made),
+        use(allowance.address), use(hourAgo);
+    if (made >= allowance.perHour) return std::nullopt;
+    const bool added = Change(sql,
+                              "INSERT INTO players (id, display_name, device_hash) "
+                              "VALUES (:id, :name, :device) ON CONFLICT (device_hash) DO NOTHING",
+                              wire::NewId(), displayName, deviceHash);
+    if (added) {
+      Change(sql, "INSERT INTO arrivals (address, at) VALUES (:address, :at)", allowance.address,
+             now);
+    }
+    find();
+    return player;
+  }
+  Change(sql,
+         "UPDATE players SET display_name = :name WHERE device_hash = :device "
+         "AND user_name IS NULL",
+         displayName, deviceHash);
+  find();
   return player;
 }
 

@@ -32,8 +32,16 @@ TextMap ExternalIds(const std::string& socialId);
 
 namespace players {
 
-// Makes the player on first sight. A guest takes the name given; anyone else keeps theirs.
-Player OfDevice(Sql& sql, const std::string& deviceHash, const std::string& displayName);
+// How many guests one address may make in an hour.
+struct GuestAllowance {
+  std::string address;  // A digest of it, which is what is kept.
+  int perHour;
+};
+
+// Makes the player on first sight, unless the address has made its allowance of guests within the
+// hour; gives nobody then. A guest takes the name given; anyone else keeps theirs.
+std::optional<Player> OfDevice(Sql& sql, const std::string& deviceHash,
+                               const std::string& displayName, const GuestAllowance& allowance);
 
 std::optional<RegisteredPlayer> FindByUserName(Sql& sql, const std::string& userName);
 // Gives nobody if the user name is taken.

@@ -44,6 +44,11 @@ PostedCups Post(Sql& sql, const std::string& playerId, int cups) {
   PostedCups posted;
   sql << "SELECT cups FROM standings WHERE player_id = :id", into(posted.counted), use(playerId);
   const bool listed = sql.got_data();
+  std::string socialId;
+  sql << "SELECT display_name, COALESCE(social_id, '') FROM players WHERE id = :id",
+      into(posted.own.userName), into(socialId), use(playerId);
+  posted.own.score = posted.counted;
+  posted.own.externalIds = ExternalIds(socialId);
   if (cups != posted.counted) return posted;
   posted.borneOut = true;
   if (!listed) {

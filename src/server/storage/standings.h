@@ -22,6 +22,7 @@ struct PostedCups {
   bool borneOut = false;  // The number posted is the one counted.
   bool best = false;      // It is also the most that the player has posted.
   int counted = kStartingCups;
+  LeaderboardEntry own;  // The player's line, with the count and no rank.
 };
 
 namespace standings {

@@ -1,5 +1,6 @@
 #include "services/backend/backend_connection.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "services/http/dial.h"
 #include "services/protocol/codec.h"
 #include "services/protocol/endpoints.h"
+#include "services/protocol/failure.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -100,7 +102,7 @@ class BackendConnection::Loop {
       co_await channel->Open(greeting, wire::Framing::Text);
       channel_ = channel;
     } catch (const std::exception& failure) {
-      Log("Cannot connect to the backend: {}", failure.what());
+      Log("Cannot connect to the backend: {}", wire::Reason(failure));
     }
   }
 
@@ -115,13 +117,18 @@ class BackendConnection::Loop {
         Dispatch(text);
       }
     } catch (const std::exception& failure) {
-      Log("Lost the backend: {}", failure.what());
+      Log("Lost the backend: {}", wire::Reason(failure));
     }
   }
 
-  // Trouble on the server's side passes: start over rather than stay signed out.
+  // Trouble on the server's side passes, and so does a limit on the address: start over, with the
+  // usual back-off, rather than stay signed out. A refusal of any other kind would only be refused
+  // again, and is not repeated.
   void OnSignedInAgain(const BackendResponse& response) {
-    if (response.errors.contains("server") && stream_) stream_->Close();
+    const bool passes = std::ranges::any_of(
+        response.errors, [](const auto& error) { return error.second == refusal::kUnavailable; });
+    if (passes && stream_) stream_->Close();
+    if (!passes && response.HasErrors()) signIn_.reset();
   }
 
   void Dispatch(const std::string& text) {

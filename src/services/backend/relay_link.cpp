@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "services/http/dial.h"
 #include "services/protocol/endpoints.h"
+#include "services/protocol/failure.h"
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -44,7 +45,7 @@ wire::Task<> Attend(NetworkThread& network, wire::Stream stream,
       if (const auto notice = wire::DecodeNotice(bytes)) Dispatch(*notice, callbacks);
     }
   } catch (const std::exception& failure) {
-    Log("The relay connection ended: {}", failure.what());
+    Log("The relay connection ended: {}", wire::Reason(failure));
   }
   stream.Close();
   callbacks.onReady(false);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -142,44 +143,55 @@ struct Writer {
 struct Malformed {};
 
 // Absent fields keep their defaults and unknown ones are ignored, so either end can grow.
-struct Reader {
+class Reader {
+ public:
+  // With `zeroBytes`, a text may hold a zero byte, and the name of each field that did is kept
+  // there: the innermost record field, or the key of a map. Otherwise such a text is malformed.
+  explicit Reader(std::vector<std::string>* zeroBytes = nullptr) : zeroBytes_(zeroBytes) {}
+
   static void Require(bool condition) {
     if (!condition) throw Malformed();
   }
 
-  static void Read(const Json& json, bool& flag) {
+  void Read(const Json& json, bool& flag) {
     Require(json.is_boolean());
     flag = json;
   }
 
-  static void Read(const Json& json, int& number) {
+  void Read(const Json& json, int& number) {
     Require(json.is_number_integer());
     Require(json.get<double>() >= std::numeric_limits<int>::min() &&
             json.get<double>() <= std::numeric_limits<int>::max());
     number = json;
   }
 
-  // A zero byte would cut the text short in the C libraries that it is handed to.
-  static void Read(const Json& json, std::string& text) {
+  // A zero byte would cut the text short in the C libraries that it is handed to, so whoever reads
+  // a call must look at `zeroBytes` before it uses the texts.
+  void Read(const Json& json, std::string& text) {
     Require(json.is_string());
     text = json;
-    Require(text.find('\0') == std::string::npos);
+    Check(text);
   }
 
   template <class T>
-  static void Read(const Json& json, std::map<std::string, T>& map) {
+  void Read(const Json& json, std::map<std::string, T>& map) {
     Require(json.is_object());
-    for (const auto& [key, value] : json.items()) Read(value, map[key]);
+    for (const auto& [key, value] : json.items()) {
+      Check(key);
+      const std::string outer = std::exchange(field_, key);
+      Read(value, map[key]);
+      field_ = outer;
+    }
   }
 
   template <class T>
-  static void Read(const Json& json, std::vector<T>& list) {
+  void Read(const Json& json, std::vector<T>& list) {
     Require(json.is_array());
     for (const Json& item : json) Read(item, list.emplace_back());
   }
 
   template <class... Ts>
-  static void Read(const Json& json, std::variant<Ts...>& choice) {
+  void Read(const Json& json, std::variant<Ts...>& choice) {
     Require(json.contains("type"));
     std::string type;
     Read(json["type"], type);
@@ -191,12 +203,25 @@ struct Reader {
   }
 
   template <class T>
-  static void Read(const Json& json, T& record) {
+  void Read(const Json& json, T& record) {
     Require(json.is_object());
     Fields(record, [&](const char* name, auto& value) {
-      if (json.contains(name)) Read(json[name], value);
+      if (!json.contains(name)) return;
+      const std::string outer = std::exchange(field_, name);
+      Read(json[name], value);
+      field_ = outer;
     });
   }
+
+ private:
+  void Check(const std::string& text) {
+    if (text.find('\0') == std::string::npos) return;
+    Require(zeroBytes_ != nullptr);
+    if (std::ranges::find(*zeroBytes_, field_) == zeroBytes_->end()) zeroBytes_->push_back(field_);
+  }
+
+  std::vector<std::string>* zeroBytes_;
+  std::string field_;
 };
 
 std::string Text(const Json& json) {
@@ -204,11 +229,12 @@ std::string Text(const Json& json) {
 }
 
 template <class T>
-std::optional<T> Decode(std::string_view text, const char* tellingField) try {
+std::optional<T> Decode(std::string_view text, const char* tellingField,
+                        std::vector<std::string>* zeroBytes = nullptr) try {
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   Reader::Require(json.contains(tellingField));
   T value;
-  Reader::Read(json, value);
+  Reader(zeroBytes).Read(json, value);
   return value;
 } catch (const Malformed&) {
   return std::nullopt;
@@ -220,7 +246,12 @@ std::string Encode(Call call) { return Text(Writer::Write(call)); }
 std::string Encode(Answer answer) { return Text(Writer::Write(answer)); }
 std::string Encode(BackendMessage message) { return Text(Writer::Write(message)); }
 
-std::optional<Call> DecodeCall(std::string_view text) { return Decode<Call>(text, "request"); }
+std::optional<Call> DecodeCall(std::string_view text) {
+  std::vector<std::string> zeroBytes;
+  std::optional<Call> call = Decode<Call>(text, "request", &zeroBytes);
+  if (call) call->zeroBytesIn = std::move(zeroBytes);
+  return call;
+}
 
 std::optional<Answer> DecodeAnswer(std::string_view text) {
   return Decode<Answer>(text, "response");

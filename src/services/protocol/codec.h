@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "services/protocol/messages.h"
 
@@ -13,6 +14,9 @@ namespace ember::wire {
 struct Call {
   int id = 0;
   BackendRequest request;
+  // The fields whose text holds a zero byte, which the C libraries behind the server would cut
+  // short: the call is to be refused, or those texts mended. Empty for nearly every call.
+  std::vector<std::string> zeroBytesIn;
 };
 
 struct Answer {

@@ -1,0 +1,133 @@
+// Servers on one PostgreSQL: any address that libpq takes, and the same rules wherever a player is.
+#include "server/server_test.h"
+#include "support/throwaway_postgresql.h"
+
+namespace ember {
+namespace {
+
+constexpr char kWin[] = "Win";
+constexpr char kLose[] = "Lose";
+
+// What `player` holds on the board, as the answer to any post tells.
+int CountedCups(TestPlayer& player) {
+  const BackendResponse answer =
+      player.Ask(LogEventRequest{kSubmitScoreEvent, {}, {{kScoreAttribute, -1}}});
+  return answer.entries.empty() ? -1 : answer.entries.front().score;
+}
+
+// The same database, as an address without a query string: the socket's folder is the host.
+std::string WithoutQuery(const std::string& address) {
+  const std::string folder = address.substr(address.find("host=") + 5);
+  std::string encoded;
+  for (const unsigned char c : folder) {
+    encoded += std::isalnum(c) || c == '-' || c == '_' || c == '.' ? std::string(1, c)
+                                                                   : fmt::format("%{:02X}", c);
+  }
+  return fmt::format("postgresql://ember@{}:5432/postgres", encoded);
+}
+
+std::string FailureToStart(const std::string& address) {
+  try {
+    server::Server server({.port = 0, .database = address});
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+  return "it started";
+}
+
+TEST(PostgresqlAddress, ABadOneFailsAtStartWithOneLineThatKeepsThePasswordBack) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"postgresql://ember:s3cret@127.0.0.1:1/postgres?bogus=1", "invalid URI query parameter"},
+      {"postgresql://ember:s3cret@127.0.0.1:1/postgres", "the database cannot be reached"},
+      {"postgresql://ember:s3cr%zzet@127.0.0.1/postgres", "not one that PostgreSQL takes"},
+  };
+  for (const auto& [address, said] : cases) {
+    const std::string failure = FailureToStart(address);
+    EXPECT_NE(failure.find(said), std::string::npos) << failure;
+    EXPECT_EQ(failure.find('\n'), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("s3cr"), std::string::npos) << failure;
+  }
+}
+
+// One server is started with the throwaway's address, which has a query string, and the other
+// with the same database named without one.
+class TwoServers : public ServerTest {
+ protected:
+  TwoServers() {
+    options.database = postgresql.Address();
+    options.shortestBattle = 1s;
+    options.limits.guestsPerHour = 12;
+    Restart();
+    other.emplace(server::Options{.port = 0,
+                                  .database = WithoutQuery(postgresql.Address()),
+                                  .shortestBattle = 1s,
+                                  .limits = {.guestsPerHour = 12}});
+  }
+
+  std::string Here() const { return Address(); }
+  std::string There() const { return fmt::format("ws://127.0.0.1:{}", other->Port()); }
+
+  ThrowawayPostgresql postgresql;
+  std::optional<server::Server> other;
+};
+
+TEST_F(TwoServers, AgreeOnEveryRule) {
+  TestPlayer ada(Here());
+  TestPlayer adaThere(There());
+  adaThere.secret = ada.secret;
+  TestPlayer bo(There());
+  TestPlayer cy(Here());
+  ada.SignIn("Ada");
+  adaThere.SignIn("Ada");
+  bo.SignIn("Bo");
+  cy.SignIn("Cy");
+
+  // One search for each player, across both.
+  ada.Search();
+  adaThere.Search();
+  EXPECT_EQ(ada.AwaitOutcome(5s), std::nullopt);
+  // The server pairs them, whatever skill each sends.
+  EXPECT_EQ(bo.Errors(MatchmakingRequest{kDuelMatch, 77}), "{}");
+  TestDuel first({adaThere.Await<MatchFoundMessage>(), bo.Await<MatchFoundMessage>()});
+
+  // A win that comes too soon is neither passed on nor believed, wherever the duel is relayed.
+  first.first.Tell(kWin);
+  EXPECT_EQ(first.second.HearWithin(300ms), std::nullopt);
+
+  // One duel at a time: a new search here ends the one relayed there.
+  TestDuel second({[&] {
+                     ada.Search();
+                     cy.Search();
+                     return ada.Await<MatchFoundMessage>();
+                   }(),
+                   cy.Await<MatchFoundMessage>()});
+  std::this_thread::sleep_for(1s);
+  second.second.Tell(kLose);
+  EXPECT_EQ(second.first.Hear(), kLose);
+  second.first.Tell(kWin);
+  EXPECT_EQ(second.second.Hear(), kWin);
+  first.second.Tell(kWin);
+  EXPECT_EQ(first.first.Hear(), kWin);
+  first.first.Leave();
+
+  for (int i = 0; i < 50 && CountedCups(bo) != 1010; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(CountedCups(ada), 1010);
+  EXPECT_EQ(CountedCups(adaThere), 1010);
+  EXPECT_EQ(CountedCups(bo), 1010);
+  EXPECT_EQ(CountedCups(cy), 993);
+
+  // The guests of one address are counted together: 3 so far, and 12 in all.
+  std::deque<TestPlayer> guests;
+  for (int i = 0; i < 9; ++i) {
+    TestPlayer& guest = guests.emplace_back(i % 2 == 0 ? Here() : There());
+    EXPECT_EQ(guest.Errors(DeviceSignInRequest{"Guest", guest.secret}), "{}");
+  }
+  for (const std::string& where : {Here(), There()}) {
+    TestPlayer guest(where);
+    EXPECT_EQ(guest.Errors(DeviceSignInRequest{"Guest", guest.secret}),
+              R"({"rate":"UNAVAILABLE"})");
+  }
+}
+
+}  // namespace
+}  // namespace ember
