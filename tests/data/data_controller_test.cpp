@@ -162,38 +162,47 @@ TEST_F(SavedGame, ADiskWithRoomForOneFileAndNotTheOtherIsToldOnce) {
   EXPECT_THAT(Untold(), ElementsAre(HasSubstr("Your progress is being saved again")));
 }
 
-// As a run under sudo leaves them: the player's, whole, but not theirs to open.
+// As a run under sudo leaves it, or as the player narrowed it by hand: theirs, whole, but not for
+// them to open.
 TEST_F(SavedGame, ASaveThatIsNotThePlayersToReadIsLeftAsItIs) {
-  if (geteuid() != 0) GTEST_SKIP() << "only the owner of everything can leave such a save";
   Player().TotalCoin = 77;
   Progress().TotalStar = 9;
   Saves().SaveLocal();
   Saves().SaveLocalGameData();
   Restart();
   const std::string saved = *ReadFile(PlayerFile());
-  // The folder is the player's; the save is left by the owner of everything.
-  ASSERT_EQ(chown(home.Path().c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0);
-  for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
-    if (entry.path() != PlayerFile()) {
+  const bool asOwnerOfEverything = geteuid() == 0;
+  if (asOwnerOfEverything) {
+    // The folder is the player's; the save is left by the owner of everything.
+    ASSERT_EQ(chown(home.Path().c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0);
+    for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
+      if (entry.path() == PlayerFile()) continue;
       ASSERT_EQ(lchown(entry.path().c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0);
     }
+  } else {
+    std::filesystem::permissions(PlayerFile(), std::filesystem::perms::none);
   }
   {
     const AsAnotherUser player;
-    if (!player.Switched()) GTEST_SKIP() << "no other user to play as";
+    if (asOwnerOfEverything && !player.Switched()) GTEST_SKIP() << "no other user to play as";
     CaptureStderr();
     Boot();
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("bs.gd cannot be read (Permission denied)"));
     EXPECT_EQ(Player().TotalCoin, 0);
     EXPECT_EQ(Progress().TotalStar, 9);
+    const std::string mend =
+        asOwnerOfEverything ? "belongs to another user: give it back (sudo chown 65534:65534 " +
+                                  PlayerFile().string()
+                            : "Let yourself read it again (chmod 600 " + PlayerFile().string();
     EXPECT_THAT(Untold(), ElementsAre(AllOf(HasSubstr(PlayerFile().string() + " cannot be read"),
-                                            HasSubstr("belongs to another user"),
-                                            HasSubstr("sudo chown 65534:65534"))));
+                                            HasSubstr(mend))));
     Player().TotalCoin = 5;
     Saves().SaveLocal();
     Saves().SaveLocalGameData();
     Restart();
   }
+  std::filesystem::permissions(PlayerFile(), std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::add);
   EXPECT_EQ(ReadFile(PlayerFile()), saved);
   EXPECT_FALSE(exists(home.Path() / "bs.gd.damaged"));
 }
