@@ -172,10 +172,17 @@ TEST_F(HeldFolders, EachHindranceOfTheLockIsToldWithItsMend) {
   EXPECT_FALSE(FolderLock::Take(Wanted(), &refusal));
   EXPECT_THAT(refusal, HasSubstr("(it is a folder). Remove that folder"));
 
+  // The player's own, closed to them too.
   fs::remove(lock);
   ASSERT_TRUE(FolderLock::Take(Wanted()));
   fs::permissions(lock, fs::perms::none);
-  if (geteuid() == 0) GTEST_SKIP() << "the owner of everything opens any file";
+  fs::permissions(parent.Path(), fs::perms::all);
+  fs::permissions(Wanted(), fs::perms::all);
+  if (geteuid() == 0) {
+    ASSERT_EQ(lchown(lock.c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0);
+  }
+  const AsAnotherUser player;
+  if (geteuid() == 0) GTEST_SKIP() << "no other user to play as";
   EXPECT_FALSE(FolderLock::Take(Wanted(), &refusal));
   EXPECT_THAT(refusal, HasSubstr("(Permission denied). Let yourself use it again (chmod 600 " +
                                  lock.string()));
