@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "server/server.h"
 #include "services/backend/backend_client.h"
 #include "services/social/social_provider.h"
@@ -17,7 +18,8 @@ inline void OfferLocalBackend(const std::filesystem::path& databaseFolder = {}) 
     try {
       const std::filesystem::path database =
           databaseFolder.empty() ? config.database : databaseFolder / config.database.filename();
-      std::filesystem::create_directories(database.parent_path());
+      std::error_code reportedByTheServer;
+      MakeFolders(database.parent_path(), reportedByTheServer);
       return std::make_shared<server::Server>(server::Options{
           .port = config.port,
           .database = database,

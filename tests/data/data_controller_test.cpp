@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 
 #include "data/saves/save_file.h"
+#include "data/saves/saves_kept.h"
 #include "data/state/field_paths.h"
 #include "data/state/setting_keys.h"
 #include "services/analytics/analytics.h"
+#include "support/another_user.h"
 #include "support/data_test.h"
 #include "support/file_modes.h"
 #include "support/full_disk.h"
@@ -13,9 +15,11 @@ namespace ember {
 namespace {
 
 using testing::_;
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
@@ -131,6 +135,76 @@ TEST_F(SavedGame, ADayIsNotNotedUntilItsResetsAreSaved) {
   Saves().SaveLocalGameData();
   EXPECT_EQ(setting::kDMY.Get(), "6/3/2026");
   EXPECT_EQ(StoredProgress().numberOfDaily, 1);
+}
+
+// The untold messages, in order.
+std::vector<std::string> Untold() {
+  std::vector<std::string> told;
+  while (std::optional<std::string> text = SavesKept::Get().TakeUntold()) told.push_back(*text);
+  return told;
+}
+
+TEST_F(SavedGame, ADiskWithRoomForOneFileAndNotTheOtherIsToldOnce) {
+  ASSERT_LT(std::filesystem::file_size(PlayerFile()), 8 * 1024);
+  ASSERT_GT(std::filesystem::file_size(ProgressFile()), 8 * 1024);
+  Untold();
+  {
+    const FullDisk roomForThePlayer(8 * 1024);
+    for (int pair = 0; pair < 3; ++pair) {
+      Saves().SaveLocal();
+      Saves().SaveLocalGameData();
+    }
+    EXPECT_THAT(Untold(), ElementsAre(HasSubstr("Your progress is not being saved")));
+  }
+  Saves().SaveLocal();
+  EXPECT_THAT(Untold(), IsEmpty()) << "the progress has not been saved yet";
+  Saves().SaveLocalGameData();
+  EXPECT_THAT(Untold(), ElementsAre(HasSubstr("Your progress is being saved again")));
+}
+
+// As a run under sudo leaves it, or as the player narrowed it by hand: theirs, whole, but not for
+// them to open.
+TEST_F(SavedGame, ASaveThatIsNotThePlayersToReadIsLeftAsItIs) {
+  Player().TotalCoin = 77;
+  Progress().TotalStar = 9;
+  Saves().SaveLocal();
+  Saves().SaveLocalGameData();
+  Restart();
+  const std::string saved = *ReadFile(PlayerFile());
+  const bool asOwnerOfEverything = geteuid() == 0;
+  if (asOwnerOfEverything) {
+    // The folder is the player's; the save is left by the owner of everything.
+    ASSERT_EQ(chown(home.Path().c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0);
+    for (const auto& entry : std::filesystem::directory_iterator(home.Path())) {
+      if (entry.path() == PlayerFile()) continue;
+      ASSERT_EQ(lchown(entry.path().c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0);
+    }
+  } else {
+    std::filesystem::permissions(PlayerFile(), std::filesystem::perms::none);
+  }
+  {
+    const AsAnotherUser player;
+    if (asOwnerOfEverything && !player.Switched()) GTEST_SKIP() << "no other user to play as";
+    CaptureStderr();
+    Boot();
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("bs.gd cannot be read (Permission denied)"));
+    EXPECT_EQ(Player().TotalCoin, 0);
+    EXPECT_EQ(Progress().TotalStar, 9);
+    const std::string mend =
+        asOwnerOfEverything ? "belongs to another user: give it back (sudo chown 65534:65534 " +
+                                  PlayerFile().string()
+                            : "Let yourself read it again (chmod 600 " + PlayerFile().string();
+    EXPECT_THAT(Untold(), ElementsAre(AllOf(HasSubstr(PlayerFile().string() + " cannot be read"),
+                                            HasSubstr(mend))));
+    Player().TotalCoin = 5;
+    Saves().SaveLocal();
+    Saves().SaveLocalGameData();
+    Restart();
+  }
+  std::filesystem::permissions(PlayerFile(), std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(ReadFile(PlayerFile()), saved);
+  EXPECT_FALSE(exists(home.Path() / "bs.gd.damaged"));
 }
 
 TEST_F(SavedGame, ADamagedFileIsKeptAsideAndTheOtherRecordSurvives) {

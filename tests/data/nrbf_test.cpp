@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/json.h"
 #include "engine/storage/temporary_folder.h"
+#include "support/another_user.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*,
@@ -331,6 +332,25 @@ TEST(SaveFile, AProcessKilledWhileSavingLeavesTheOldRecordOrTheNew) {
     ASSERT_GE(record.TotalStar, before);
     ASSERT_EQ(record.BossStar.back().back(), record.TotalStar);
   }
+}
+
+TEST(SaveFile, ADamagedSaveThatCannotBeKeptAsideIsToldInOneLine) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "save";
+  ASSERT_FALSE(ReplaceFile(file, "worse", Durability::Cached, Readers::Everyone));
+  std::filesystem::permissions(
+      folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                         std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const AsAnotherUser other;
+  if (geteuid() == 0) GTEST_SKIP() << "the owner of everything renames anything";
+  testing::internal::CaptureStderr();
+  GameData record;
+  EXPECT_FALSE(ReadSave(file, record));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr(file.string() + " is damaged ("));
+  EXPECT_THAT(log, testing::HasSubstr("Cannot keep " + file.string() + " aside"));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+  EXPECT_EQ(ReadFile(file), "worse");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/storage/folder_lock.h"
 #include "game/holdings.h"
 #include "services/backend/backend_client.h"
+#include "support/another_user.h"
 #include "support/game_test.h"
 #include "support/loopback.h"
 #include "support/process.h"
@@ -22,6 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+// Starts a program as another user.
+constexpr char kSwitchUser[] = "/usr/bin/setpriv";
 using testing::IsEmpty;
 using testing::Not;
 
@@ -65,7 +69,12 @@ class OneDataFolder : public testing::Test {
 
   // A game, as the game starts: on the folder, or beside it if that is in use.
   Process Start(const std::string& script) const {
-    return Process(PILOT_PROGRAM, Arguments(), script);
+    if (!asNobody) return Process(PILOT_PROGRAM, Arguments(), script);
+    Process::Arguments arguments = {"--reuid",        std::to_string(AsAnotherUser::kNobody),
+                                    "--regid",        std::to_string(AsAnotherUser::kNobody),
+                                    "--clear-groups", PILOT_PROGRAM};
+    std::ranges::copy(Arguments(), std::back_inserter(arguments));
+    return Process(kSwitchUser, arguments, script);
   }
   Process::Arguments Arguments() const {
     return {"--home",   named.empty() ? home.Path().string() : named,
@@ -94,9 +103,17 @@ class OneDataFolder : public testing::Test {
     EXPECT_THAT(Losses(shown, HoldingsNow()), IsEmpty());
   }
 
-  TemporaryFolder home;
+  // The data folder, one down in a folder of the test's own, whose writes a test may take away.
+  struct Home {
+    Home() { fs::create_directory(Path()); }
+    fs::path Path() const { return parent.Path() / "home"; }
+    TemporaryFolder parent;
+  } home;
   // How the games are told the folder, when not by its own name.
   std::string named;
+  // The games play as a user that owns nothing but the folder and what it holds, as the owner of
+  // everything would pass by what hinders them.
+  bool asNobody = false;
   uint16_t port = FreePort();
 };
 
@@ -155,6 +172,11 @@ TEST_F(OneDataFolder, AGameKilledMidSaveLeavesItsFolderWholeForTheNext) {
   ExpectKept(Second(), LastShown(second.Output(), HeldPaths()));
 }
 
+// Gives what is there to the user that the games play as.
+void GiveToNobody(const fs::path& path) {
+  ASSERT_EQ(lchown(path.c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0) << path;
+}
+
 // Folders that a game cannot take, or cannot take as they are named; whichever way, no two games
 // share one, and each keeps everything it showed.
 struct Hindrance {
@@ -162,6 +184,9 @@ struct Hindrance {
   void (*make)(OneDataFolder& test);
   // Where the two games play, by the number of the folder beside the first (1 for the first).
   int first, second;
+  // Only another user than the owner of everything meets it: the games play as nobody, who owns
+  // the folder.
+  bool asNobody = false;
 };
 
 class Hindered : public OneDataFolder, public testing::WithParamInterface<Hindrance> {
@@ -178,9 +203,53 @@ const Hindrance kHindrances[] = {
     {"NamedWithADot", [](OneDataFolder& test) { test.named = test.home.Path() / "."; }, 1, 2},
     {"FolderBesideIsAFile",
      [](OneDataFolder& test) { ASSERT_FALSE(ReplaceFile(test.Beside(2), "a file")); }, 1, 3},
+    // Left by a run as the owner of everything, for it alone.
+    {"LockOfAnotherUser",
+     [](OneDataFolder& test) { ASSERT_FALSE(ReplaceFile(test.home.Path() / "lock", "")); }, 2, 3,
+     true},
+    {"LockOfMode000",
+     [](OneDataFolder& test) {
+       const fs::path lock = test.home.Path() / "lock";
+       ASSERT_FALSE(ReplaceFile(lock, ""));
+       GiveToNobody(lock);
+       fs::permissions(lock, fs::perms::none);
+     },
+     2, 3, true},
+    // Were it held without a lock, a game started once it took writes would share it.
+    {"ReadOnlyWithNoLock",
+     [](OneDataFolder& test) {
+       fs::permissions(test.home.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     2, 3, true},
+    {"FolderBesideIsReadOnly",
+     [](OneDataFolder& test) {
+       fs::create_directory(test.Beside(2));
+       GiveToNobody(test.Beside(2));
+       fs::permissions(test.Beside(2), fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     1, 3, true},
+    // The player's folders, in one where no other can be made.
+    {"ParentTakesNoWrites",
+     [](OneDataFolder& test) {
+       fs::create_directory(test.Beside(2));
+       GiveToNobody(test.Beside(2));
+       ASSERT_EQ(chown(test.home.parent.Path().c_str(), 0, 0), 0);
+       fs::permissions(test.home.parent.Path(),
+                       fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+     },
+     1, 2, true},
 };
 
 TEST_P(Hindered, TwoGamesNeverShareAFolderAndBothKeepAll) {
+  if (GetParam().asNobody) {
+    if (geteuid() != 0 || access(kSwitchUser, X_OK) != 0) {
+      GTEST_SKIP() << "needs the owner of everything and " << kSwitchUser
+                   << ", to play as another user";
+    }
+    asNobody = true;
+    GiveToNobody(home.Path());
+    GiveToNobody(home.parent.Path());
+  }
   GetParam().make(*this);
   const bool lockBroken = GetParam().first != 1;
   // The player is told in the game's own dialog, and closes it.

@@ -131,16 +131,27 @@ void DataController::OnDestroy() {
 }
 
 void DataController::LoadLocal() {
-  if (ReadSave(InDataFolder(kPlayerFile), Player)) return Repair(Player);
+  Problem forbidden;
+  if (ReadSave(InDataFolder(kPlayerFile), Player, &forbidden)) return Repair(Player);
   Player = {};
-  setting::kDMY.Set("");
+  LeaveAlone(playerLeftAlone_, forbidden);
+  // A fresh record begins a day; one left alone is no fresh one.
+  if (!forbidden) setting::kDMY.Set("");
 }
 
 void DataController::LoadLocalGameData() {
   Log("{}", Engine::Get().Config().home.string());
-  if (!ReadSave(InDataFolder(kProgressFile), Data)) Data = {};
+  Problem forbidden;
+  if (!ReadSave(InDataFolder(kProgressFile), Data, &forbidden)) Data = {};
+  LeaveAlone(progressLeftAlone_, forbidden);
   const LevelDataController& tables = *LevelDataController::Instance;
   Repair(Data, tables.dailyQuest, tables.achieQuest);
+}
+
+void DataController::LeaveAlone(bool& leftAlone, const Problem& forbidden) {
+  leftAlone = forbidden.has_value();
+  // Writing over it would lose what it holds, and playing on in silence would seem to.
+  if (forbidden) SavesKept::Get().Tell(*forbidden);
 }
 
 void DataController::SettleDrones() {
@@ -158,7 +169,9 @@ void DataController::CheckForNewDay() {
   const std::string today = now.DayMonthYear();
   const std::string lastDay = setting::kDMY.Get();
   const bool neverSawADay = Data.numberOfDaily < 0;
-  const DayChange change = neverSawADay ? DayChange::NewDay : ChangeOfDay(now, lastDay);
+  const DayChange change = neverSawADay
+                               ? DayChange::NewDay
+                               : ChangeOfDay(now, lastDay, Engine::Get().Clock().CameBack());
   isNewDay = change == DayChange::NewDay;
   if (change == DayChange::ClockWasAhead) {
     Log("The last day the game started, {}, is still to come; today takes its place", lastDay);
@@ -194,22 +207,24 @@ Routine DataController::CountTimeOnline() {
 }
 
 bool DataController::SavePlayer(Durability durability) {
-  if (!loaded_) return false;
+  if (!loaded_ || playerLeftAlone_) return false;
   const int gemsInHand = Player.TotalDiamond;
   AddClamped(Player.TotalDiamond, GemDeposit::Get().Held());
   Problem failure;
-  const bool saved = WriteSave(InDataFolder(kPlayerFile), Player, durability, &failure);
+  const std::filesystem::path file = InDataFolder(kPlayerFile);
+  const bool saved = WriteSave(file, Player, durability, &failure);
   Player.TotalDiamond = gemsInHand;
-  SavesKept::Get().NoteWrite(Engine::Get().Config().home, failure);
+  SavesKept::Get().NoteWrite(file, failure);
   return saved;
 }
 
 void DataController::SaveProgress(Durability durability) {
   progressDue_ = false;
-  if (!loaded_) return;
+  if (!loaded_ || progressLeftAlone_) return;
   Problem failure;
-  const bool saved = WriteSave(InDataFolder(kProgressFile), Data, durability, &failure);
-  SavesKept::Get().NoteWrite(Engine::Get().Config().home, failure);
+  const std::filesystem::path file = InDataFolder(kProgressFile);
+  const bool saved = WriteSave(file, Data, durability, &failure);
+  SavesKept::Get().NoteWrite(file, failure);
   if (!saved || unsavedDay_.empty()) return;
   // Only now does the day count as begun; noted any earlier, a crash would lose its resets.
   setting::kDMY.Set(std::exchange(unsavedDay_, ""));

@@ -68,6 +68,8 @@ class DataController : public Component {
  private:
   void LoadLocal();
   void LoadLocalGameData();
+  // A save that this user may not read is neither read nor written over, and the player is told.
+  void LeaveAlone(bool& leftAlone, const Problem& forbidden);
   void SettleDrones();
   void CheckForNewDay();
   void FillShipDefaults();
@@ -80,6 +82,8 @@ class DataController : public Component {
 
   // Until the records are loaded, writing them would wipe the player's game.
   bool loaded_ = false;
+  bool playerLeftAlone_ = false;
+  bool progressLeftAlone_ = false;
   // A new day whose resets have not reached the progress file yet.
   std::string unsavedDay_;
   // Data has changed in this frame and waits for its end to be written.

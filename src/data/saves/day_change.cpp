@@ -4,13 +4,15 @@
 
 namespace ember {
 
-DayChange ChangeOfDay(DateTime now, std::string_view lastDay) {
+DayChange ChangeOfDay(DateTime now, std::string_view lastDay, bool clockCameBack) {
   const std::optional<DateTime> last = DateTime::ParseDayMonthYear(lastDay);
   // Never noted, or in no form the game writes.
   if (!last) return DayChange::NewDay;
   const DateTime today = DateTime::FromDate(now.Year(), now.Month(), now.Day());
   if (today > *last) return DayChange::NewDay;
-  if (last->SecondsSince(today) > Clock::kLongestSlip) return DayChange::ClockWasAhead;
+  if (last->SecondsSince(today) > Clock::kLongestSlip || (clockCameBack && *last > today)) {
+    return DayChange::ClockWasAhead;
+  }
   return DayChange::SameDay;
 }
 

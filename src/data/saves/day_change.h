@@ -16,6 +16,8 @@ enum class DayChange {
   ClockWasAhead,
 };
 
-DayChange ChangeOfDay(DateTime now, std::string_view lastDay);
+// `clockCameBack`: the clock was reset to the device's from far ahead (Clock::CameBack), so a last
+// day still to come, however near, was noted by a clock that was wrong.
+DayChange ChangeOfDay(DateTime now, std::string_view lastDay, bool clockCameBack = false);
 
 }  // namespace ember

@@ -17,9 +17,15 @@ std::string ReasonIn(const std::string& problem) {
 
 SavesKept& SavesKept::Get() { return Engine::Get().Service<SavesKept>(); }
 
-void SavesKept::NoteWrite(const std::filesystem::path& folder, const Problem& failure) {
-  if (kept_ == !failure) return;
-  kept_ = !failure;
+void SavesKept::NoteWrite(const std::filesystem::path& file, const Problem& failure) {
+  const bool wasKept = IsKept();
+  if (failure) {
+    unwritten_.insert(file);
+  } else {
+    unwritten_.erase(file);
+  }
+  if (wasKept == IsKept()) return;
+  const std::filesystem::path folder = file.parent_path();
   if (failure) {
     Tell(fmt::format(
         "Your progress is not being saved: the folder {} takes no writes ({}). You can play on; "

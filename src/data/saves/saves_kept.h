@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/storage/problem.h"
@@ -16,17 +17,20 @@ class SavesKept {
   // The engine's one.
   static SavesKept& Get();
 
-  // After each write of a record into `folder`: nothing, or what went wrong.
-  void NoteWrite(const std::filesystem::path& folder, const Problem& failure);
+  // After each write of a record's file: nothing, or what went wrong. Progress is kept again only
+  // once every file that failed has been written since: a disk with room for the small file and not
+  // the large one keeps nothing whole.
+  void NoteWrite(const std::filesystem::path& file, const Problem& failure);
   // Something else the player must read, such as why this game plays beside its folder.
   void Tell(std::string text);
 
-  bool IsKept() const { return kept_; }
+  bool IsKept() const { return unwritten_.empty(); }
   // The next message not yet shown, which counts as shown from now on.
   std::optional<std::string> TakeUntold();
 
  private:
-  bool kept_ = true;
+  // The files whose last write failed.
+  std::set<std::filesystem::path> unwritten_;
   std::deque<std::string> untold_;
 };
 

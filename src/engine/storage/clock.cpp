@@ -38,10 +38,17 @@ DateTime LastSeen(const std::filesystem::path& file) {
                notKept ? *notKept : "kept as " + keptAs.filename().string());
     return {};
   }
-  std::string text = ReadFile(file).value_or("");
+  const std::optional<std::string> read = ReadFile(file);
+  if (!read) return {};
+  std::string text = *read;
   // As an editor leaves it.
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  return DateTime::Parse(text).value_or(DateTime{});
+  const std::optional<DateTime> moment = DateTime::Parse(text);
+  if (!moment) {
+    LogFailure("{} holds no moment; the clock goes by the device's", file.string());
+    return {};
+  }
+  return *moment;
 }
 
 }  // namespace
@@ -57,6 +64,7 @@ Clock::Clock(const std::filesystem::path& dataFolder)
     Log("The clock stood at {} when it last ran; going by the device's, {}", lastSeen.ToString(),
         device.ToString());
     Set(device);
+    cameBack_ = true;
   } else {
     Set(std::max(device, lastSeen));
   }
@@ -71,6 +79,7 @@ DateTime Clock::Now() const {
 void Clock::Set(DateTime now) {
   anchor_ = now;
   anchorUptime_ = Uptime();
+  cameBack_ = false;
 }
 
 void Clock::Advance(double seconds) { anchor_ = anchor_.AddSeconds(seconds); }

@@ -22,6 +22,10 @@ class Clock {
   Clock& operator=(const Clock&) = delete;
 
   DateTime Now() const;
+  // Whether it goes by the device's clock because it stood further ahead when it last ran than the
+  // device's could have slipped: any day noted since then that is still to come was noted by a
+  // clock that was wrong. Set and SetManual clear it.
+  bool CameBack() const { return cameBack_; }
 
   // Jumps to any moment, even an earlier one, and runs on from there.
   void Set(DateTime now);
@@ -40,6 +44,7 @@ class Clock {
   DateTime anchor_;
   double anchorUptime_ = 0;
   bool manual_ = false;
+  bool cameBack_ = false;
 };
 
 }  // namespace ember

@@ -35,19 +35,44 @@ bool IsRegular(int handle) {
   return fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// What stands in the way of the lock, in words; `error` is what opening it said.
-std::string WhyNotLockable(const fs::path& file, int error) {
+// A lock left open to others by an older version is narrowed before it is even tried, as it may be
+// held by another: whoever holds it, the file is still the player's.
+void NarrowIfOurs(int handle) {
   struct stat status {};
-  if (lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) return "it is a link";
-  if (Problem notAFile = NotARegularFile(file)) return *notAFile;
-  return std::strerror(error);
+  if (fstat(handle, &status) == 0 && status.st_uid == geteuid() &&
+      (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    fchmod(handle, status.st_mode & S_IRWXU);
+  }
+}
+
+// What stands in the way of the lock, and how the player clears it.
+struct Hindrance {
+  std::string why;
+  std::string mend;
+};
+
+// `error` is what opening the lock said.
+Hindrance WhatHinders(const fs::path& folder, const fs::path& file, int error) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) {
+    return {fmt::format("the folder takes no writes: {}", std::strerror(error)),
+            fmt::format("Let yourself write there (chmod u+w {})", folder.string())};
+  }
+  if (S_ISLNK(status.st_mode)) return {"it is a link", "Remove that link"};
+  if (S_ISDIR(status.st_mode)) return {"it is a folder", "Remove that folder"};
+  if (Problem notAFile = NotARegularFile(file)) return {*notAFile, "Remove that file"};
+  if (status.st_uid == geteuid()) {
+    return {std::strerror(error),
+            fmt::format("Let yourself use it again (chmod 600 {})", file.string())};
+  }
+  return {std::strerror(error), "Remove that file, as the user who made it if need be"};
 }
 
 std::string Unlockable(const fs::path& folder, const fs::path& file, int error) {
+  const Hindrance hindrance = WhatHinders(folder, file, error);
   return fmt::format(
-      "The data folder {} cannot be held: its lock {} cannot be taken ({}). Remove that file, as "
-      "the user who made it if need be, and start again",
-      folder.string(), file.string(), WhyNotLockable(file, error));
+      "The data folder {} cannot be held: its lock {} cannot be taken ({}). {}, and start again",
+      folder.string(), file.string(), hindrance.why, hindrance.mend);
 }
 
 // The file system keeps no locks at all, so none can be shared either.
@@ -96,12 +121,13 @@ std::optional<FolderLock> FolderLock::Take(const fs::path& wanted, std::string* 
     close(std::exchange(handle, -1));
     error = 0;
   }
+  // Even a folder that takes no writes now may take them while this program runs, and then two
+  // would share it.
   if (handle < 0) {
-    // Nothing can be saved there to collide.
-    if (!TakesWrites(folder)) return FolderLock(folder, -1);
     if (refusal) *refusal = Unlockable(folder, file, error);
     return std::nullopt;
   }
+  NarrowIfOurs(handle);
   if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
     error = errno;
     close(handle);

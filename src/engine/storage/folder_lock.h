@@ -21,10 +21,10 @@ class FolderLock {
   static std::filesystem::path Normal(const std::filesystem::path& folder);
 
   // Makes the folder if need be and holds it, then tidies what writers that died there left behind.
-  // Empty if another process holds it, or if its lock cannot be taken (a lock file of another
-  // user's, or a link, a socket or a folder in its place): then `refusal`, if given, gets a line
-  // that says which. Held without a lock only where no lock can collide: a folder that takes no
-  // writes, or a file system that keeps no locks.
+  // Empty if another process holds it, or if its lock cannot be taken (a lock file that cannot be
+  // opened, a link, a socket or a folder in its place, or none in a folder that takes no writes):
+  // then `refusal`, if given, gets a line that says which and how to mend it. Held without a lock
+  // only on a file system that keeps no locks, where none could be shared either.
   static std::optional<FolderLock> Take(const std::filesystem::path& folder,
                                         std::string* refusal = nullptr);
 

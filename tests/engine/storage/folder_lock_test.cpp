@@ -8,6 +8,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
+#include "support/another_user.h"
 #include "support/file_modes.h"
 
 namespace ember {
@@ -28,8 +29,13 @@ void Listen(const fs::path& path) {
 class HeldFolders : public testing::Test {
  protected:
   ~HeldFolders() override {
-    for (int number = 2; number <= FolderLock::kMostFolders; ++number)
-      fs::remove_all(Beside(number));
+    // A test may leave them read-only, which would stop their removal.
+    std::error_code missing;
+    fs::permissions(parent.Path(), fs::perms::owner_all, fs::perm_options::add, missing);
+    for (int number = 2; number <= FolderLock::kMostFolders; ++number) {
+      fs::permissions(Beside(number), fs::perms::owner_all, fs::perm_options::add, missing);
+      fs::remove_all(Beside(number), missing);
+    }
   }
   fs::path Wanted() const { return parent.Path() / "home"; }
   fs::path Beside(int number) const { return fmt::format("{}-{}", Wanted().string(), number); }
@@ -123,23 +129,6 @@ TEST_F(HeldFolders, ALockThatCannotBeTakenIsNeverShared) {
   }
 }
 
-// For the while, plays as a user that owns nothing here, as the owner of everything may open any
-// file. A test run by another user than the owner of everything is that user already.
-class AsAnotherUser {
- public:
-  static constexpr uid_t kNobody = 65534;
-  AsAnotherUser() : switched_(geteuid() == 0 && setegid(kNobody) == 0 && seteuid(kNobody) == 0) {}
-  ~AsAnotherUser() {
-    if (switched_) {
-      EXPECT_EQ(seteuid(0), 0);
-      EXPECT_EQ(setegid(0), 0);
-    }
-  }
-
- private:
-  bool switched_;
-};
-
 TEST_F(HeldFolders, ALockOfAnotherUsersIsNeverSharedEither) {
   fs::permissions(parent.Path(), fs::perms::all);
   fs::create_directories(Wanted());
@@ -147,6 +136,7 @@ TEST_F(HeldFolders, ALockOfAnotherUsersIsNeverSharedEither) {
   const fs::path lock = Wanted() / FolderLock::kFileName;
   ASSERT_TRUE(FolderLock::Take(Wanted()));  // left by a run as the owner of everything
   const AsAnotherUser other;
+  if (!other.Switched()) GTEST_SKIP() << "no other user to play as";
   std::string refusal;
   EXPECT_FALSE(FolderLock::Take(Wanted(), &refusal));
   EXPECT_THAT(refusal, HasSubstr("(Permission denied)"));
@@ -154,6 +144,58 @@ TEST_F(HeldFolders, ALockOfAnotherUsersIsNeverSharedEither) {
   ASSERT_TRUE(beside);
   EXPECT_EQ(beside->Folder(), Beside(2));
   EXPECT_THAT(beside->BesideBecause(), HasSubstr(lock.string()));
+}
+
+// Once it took writes, a second program would take its lock while the first went on without one.
+TEST_F(HeldFolders, AReadOnlyFolderWithNoLockIsNeverHeldWithoutOne) {
+  fs::permissions(parent.Path(), fs::perms::all);
+  fs::create_directories(Wanted());
+  fs::permissions(Wanted(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+  const AsAnotherUser other;
+  if (geteuid() == 0) GTEST_SKIP() << "the owner of everything writes anywhere";
+  std::string refusal;
+  EXPECT_FALSE(FolderLock::Take(Wanted(), &refusal));
+  EXPECT_THAT(refusal, HasSubstr("cannot be taken (the folder takes no writes"));
+  EXPECT_THAT(refusal, HasSubstr("chmod u+w " + Wanted().string()));
+  EXPECT_FALSE(FolderLock::TakeOrRefuse(Wanted(), "--home"));
+  std::optional<FolderLock> beside = FolderLock::TakeOrOneBeside(Wanted(), "EMBERWAKE_HOME");
+  ASSERT_TRUE(beside);
+  EXPECT_EQ(beside->Folder(), Beside(2));
+  EXPECT_THAT(beside->BesideBecause(), HasSubstr(refusal));
+}
+
+TEST_F(HeldFolders, EachHindranceOfTheLockIsToldWithItsMend) {
+  const fs::path lock = Wanted() / FolderLock::kFileName;
+  fs::create_directories(lock);
+  std::string refusal;
+  EXPECT_FALSE(FolderLock::Take(Wanted(), &refusal));
+  EXPECT_THAT(refusal, HasSubstr("(it is a folder). Remove that folder"));
+
+  // The player's own, closed to them too.
+  fs::remove(lock);
+  ASSERT_TRUE(FolderLock::Take(Wanted()));
+  fs::permissions(lock, fs::perms::none);
+  fs::permissions(parent.Path(), fs::perms::all);
+  fs::permissions(Wanted(), fs::perms::all);
+  if (geteuid() == 0) {
+    ASSERT_EQ(lchown(lock.c_str(), AsAnotherUser::kNobody, AsAnotherUser::kNobody), 0);
+  }
+  const AsAnotherUser player;
+  if (geteuid() == 0) GTEST_SKIP() << "no other user to play as";
+  EXPECT_FALSE(FolderLock::Take(Wanted(), &refusal));
+  EXPECT_THAT(refusal, HasSubstr("(Permission denied). Let yourself use it again (chmod 600 " +
+                                 lock.string()));
+}
+
+// A lock open to others is narrowed even by a program that then finds it held.
+TEST_F(HeldFolders, AWideLockIsNarrowedBeforeItIsTaken) {
+  const std::optional<FolderLock> first = FolderLock::Take(Wanted());
+  ASSERT_TRUE(first);
+  const fs::path lock = Wanted() / FolderLock::kFileName;
+  fs::permissions(lock, fs::perms::group_all | fs::perms::others_all, fs::perm_options::add);
+  EXPECT_FALSE(FolderLock::Take(Wanted()));
+  EXPECT_EQ(ModeOf(lock), kOwnerOnly);
 }
 
 TEST_F(HeldFolders, AFolderBesideIsTakenOnlyOnceItTakesWrites) {
@@ -171,7 +213,7 @@ TEST_F(HeldFolders, AFolderBesideIsTakenOnlyOnceItTakesWrites) {
   fs::permissions(parent.Path(),
                   fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
   const AsAnotherUser other;
-  if (geteuid() == 0) GTEST_SKIP() << "no other user to play as";
+  if (!other.Switched()) GTEST_SKIP() << "no other user to play as";
   EXPECT_FALSE(FolderLock::TakeOrOneBeside(Wanted(), "EMBERWAKE_HOME"));
 }
 

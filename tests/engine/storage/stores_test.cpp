@@ -190,18 +190,29 @@ TEST_F(Storage, TheClockNeverGoesBackBetweenRunsUnlessItWasFarAhead) {
   const struct {
     std::string stored;
     DateTime startsAt;
+    bool cameBack = false;
+    bool logged = false;
   } kCases[] = {
       {soon.ToString(), soon},
       {soon.ToString() + "\n", soon},  // as an editor saves it
       {soon.ToString() + " \r\n", soon},
-      {farAhead.ToString(), device},  // the device's clock was wrong then, and is right now
-      {"rubbish", device},
-      {"", device},
+      // The device's clock was wrong then, and is right now.
+      {farAhead.ToString(), device, true},
+      {"rubbish", device, false, true},
+      {"", device, false, true},
   };
-  for (const auto& [stored, startsAt] : kCases) {
+  for (const auto& [stored, startsAt, cameBack, logged] : kCases) {
     SCOPED_TRACE(stored);
     Put("clock.txt", stored);
-    const DateTime now = Clock(folder.Path()).Now();
+    testing::internal::CaptureStderr();
+    const Clock clock(folder.Path());
+    const DateTime now = clock.Now();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(clock.CameBack(), cameBack);
+    EXPECT_EQ(
+        log.find("clock.txt holds no moment; the clock goes by the device's") != std::string::npos,
+        logged)
+        << log;
     // The device's clock is read in whole seconds, so a run in the same second may start a little
     // before the moment that `DeviceNow` saw.
     EXPECT_GE(now.AddSeconds(1), startsAt);
