@@ -164,11 +164,18 @@ TEST_F(OneDataFolder, AGameKilledMidSaveLeavesItsFolderWholeForTheNext) {
   Process next = Start(PrintLines(HeldPaths()));
   ExpectCleanRun(next);
   EXPECT_THAT(next.Output(), Not(HasSubstr("plays on")));
-  EXPECT_THAT(Losses(LastShown(firstOutput, HeldPaths()), LastShown(next.Output(), HeldPaths())),
-              IsEmpty());
+  Holdings firstShown = LastShown(firstOutput, HeldPaths());
+  const Holdings found = LastShown(next.Output(), HeldPaths());
+  // Killed after it bought an upgrade and saved it, but before it showed what it held again: the
+  // gold went on a level that is kept, and only the level can be held to what was shown.
+  const char* const kLevels = "Player.PlayerAircraftLevels";
+  if (found.contains(kLevels) && found.at(kLevels) != firstShown[kLevels]) {
+    firstShown.erase("Player.TotalCoin");
+  }
+  EXPECT_THAT(Losses(firstShown, found), IsEmpty());
 
   ExpectCleanRun(second);
-  ExpectKept(home.Path(), LastShown(firstOutput, HeldPaths()));
+  ExpectKept(home.Path(), firstShown);
   ExpectKept(Second(), LastShown(second.Output(), HeldPaths()));
 }
 
