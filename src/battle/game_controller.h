@@ -80,8 +80,8 @@ class GameController : public Component {
   // Ask before offering a revive. False once it has been offered or the battle is decided;
   // otherwise the last wave's verdict waits for the ship to come back or for End.
   bool BeginReviveOffer() { return outcome_.OfferRevive(); }
-  // The offer was answered, ran out or was withdrawn. Global::isRelife tells the rest of the game
-  // from then on.
+  // The offer was answered, ran out or was withdrawn. Global::isRelife keeps that for the battle;
+  // the rules ask the outcome itself.
   void EndReviveOffer();
 
   // `bossName` counts only outside the campaign and the boss mode. Null if there is none.

@@ -6,16 +6,24 @@
 //   GameAdverts::Get().ShowRewardVideo();
 #pragma once
 
+#include <cstdlib>
+
+#include "engine/core/log.h"
 #include "engine/core/ref.h"
 
 namespace ember {
 
 class GameAdverts {
  public:
-  // Stops the program, as any empty reference does, while nothing answers.
+  // Stops the program while nothing answers, as reading an empty reference does: a scene that asks
+  // for adverts is built after the advert manager wakes.
   static GameAdverts& Get() {
-    owner_.operator->();
-    return *current_;
+    GameAdverts* answering = Find();
+    if (answering == nullptr) {
+      LogFailure("Adverts were asked for before anything answers them");
+      std::abort();
+    }
+    return *answering;
   }
   // Null while nothing answers.
   static GameAdverts* Find() { return owner_ ? current_ : nullptr; }

@@ -63,7 +63,7 @@ class Global : public Component {
 
   // Adverts.
   AdsTypes adType = AdsTypes::None;
-  bool isRelife = false;  // this battle's revive has been used or refused
+  bool isRelife = false;  // the revive was offered: taken, refused, run out or withdrawn
   int isDoubleGold = 1;   // 2 once the double-gold video has paid; the result reads it once
   bool isWatchAdsForGold = false;
   int WatchVideoAdsIndex = 0;

@@ -2,7 +2,7 @@
 // purpose, which the caller sets first; the folders below this one call it as `GameAdverts`:
 //
 //   Global::Instance->adType = AdsTypes::FreeGem;
-//   AdManager::Instance->ShowRewardVideo();
+//   GameAdverts::Get().ShowRewardVideo();
 #pragma once
 
 #include <memory>
