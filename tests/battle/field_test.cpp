@@ -2,6 +2,7 @@
 #include "battle/field/scrolling_bg.h"
 #include "battle/field/ui_controller.h"
 #include "battle/field/ui_energy_bar.h"
+#include "battle/layers.h"
 #include "battle/power_ups/item_animation.h"
 #include "battle/ship/touch_pad.h"
 #include "data/state/global.h"
@@ -11,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "pilot/battles.h"
 #include "support/game_test.h"
+#include "weapons/meteorite.h"
 #include "weapons/object_pool.h"
 
 namespace ember {
@@ -82,6 +84,28 @@ TEST_F(FieldTest, OnlyTwoSectorsBeginWithALayerInPlace) {
     pilot::EnterBattle(driver, GameType::Boss, boss, GameMode::Easy);
     EXPECT_EQ(ObjectPool::CountSpawned("BgObject"), placed) << boss;
   }
+}
+
+// The belt's meteor is the template of the live one, which must not look like anything that drifts
+// by harmlessly behind the fight.
+TEST_F(FieldTest, TheBeltsMeteorDriftsByAsAHazedRockAndLeavesTheLiveOneAsItWas) {
+  pilot::EnterBattle(driver, GameType::Campaign, 11, GameMode::Easy);
+  const std::vector<Object*> drifting = ObjectPool::GetSpawned("Meteorite");
+  ASSERT_EQ(drifting.size(), 1u);
+  const Meteorite& meteor = *drifting[0]->Get<Meteorite>();
+  const SpriteRenderer& scenery = *meteor.AvatarSprite;
+  for (const Sprite* live : meteor.avatars) EXPECT_NE(scenery.sprite, live);
+  EXPECT_EQ(scenery.sprite, GetSprite("M2_Layer 2_2"));
+  EXPECT_LT(scenery.sortingOrder, orders::kWeather);
+  EXPECT_LT(scenery.color.r, 1);
+
+  driver.Wait(16);
+  ASSERT_EQ(ObjectPool::CountSpawned("Meteorite"), 0);
+  const Ref<Meteorite> live = ObjectPool::Spawn<Meteorite>("Meteorite", Vec2(0, 5));
+  live->Activate({0, -20}, 1);
+  EXPECT_EQ(live->AvatarSprite->sprite, GetSprite("meteor_medium1"));
+  EXPECT_GT(live->AvatarSprite->sortingOrder, orders::kWeather);
+  EXPECT_EQ(live->AvatarSprite->color, Color(1));
 }
 
 // A battle draws its worlds at their size: a 540 x 960 window then puts a texel of the middle

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/motion/tween.h"
+#include "weapons/meteorite.h"
 #include "weapons/object_pool.h"
 
 namespace ember {
@@ -117,9 +118,24 @@ void ScrollingBg::FixedUpdate() {
 }
 
 void ScrollingBg::DriftMeteor() {
-  Object* meteor =
-      ObjectPool::Spawn("Meteorite", bgSpawnField, Vec2(AnywhereAcross(), kMeteorHeight));
-  if (meteor != nullptr) Drift(*meteor, kMeteorSpeed, kMeteorOverrun);
+  auto* meteor = ObjectPool::Spawn<Meteorite>("Meteorite", bgSpawnField,
+                                              Vec2(AnywhereAcross(), kMeteorHeight));
+  if (meteor == nullptr) return;
+  SpriteRenderer* picture = meteor->AvatarSprite;
+  if (picture == nullptr || meteorLook == nullptr) {
+    Drift(*meteor->object, kMeteorSpeed, kMeteorOverrun);
+    return;
+  }
+  const auto dress = [picture](const Sprite* sprite, Color color, int order) {
+    picture->sprite = sprite;
+    picture->color = color;
+    picture->sortingOrder = order;
+  };
+  Drift(*meteor->object, kMeteorSpeed, kMeteorOverrun,
+        [dress, sprite = picture->sprite, color = picture->color, order = picture->sortingOrder] {
+          dress(sprite, color, order);
+        });
+  dress(meteorLook, meteorColor, orders::kWeather - 1);  // In front of the slower scenery.
 }
 
 void ScrollingBg::StartMiddleLayer() {
@@ -159,11 +175,15 @@ Vec2 ScrollingBg::ScaleOf(const MapConfig& decoration) const {
   return {stretched ? 2 : 1.4f, 1.4f};
 }
 
-void ScrollingBg::Drift(Object& drifter, float speed, float belowField) {
+void ScrollingBg::Drift(Object& drifter, float speed, float belowField,
+                        std::function<void()> beforeRecycling) {
   TweenMoveY(drifter, UIController::Playfield().min.y - belowField, speed)
       .SpeedBased()
       .Ease(Ease::Linear)
-      .OnComplete(*this, [&drifter] { ObjectPool::Recycle(drifter); });
+      .OnComplete(*this, [&drifter, beforeRecycling = std::move(beforeRecycling)] {
+        if (beforeRecycling) beforeRecycling();
+        ObjectPool::Recycle(drifter);
+      });
 }
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,10 @@ class ScrollingBg : public Component {
   Ref<TiledRenderer> bg;
   std::array<const Sprite*, kSectorCount> lsRawBg{};
   std::vector<const Sprite*> bgObjects;
+  // What the meteor of the belt wears while it drifts behind the fight, so that it never passes for
+  // a live one. It wears its own picture again when it goes back to the pool.
+  const Sprite* meteorLook = nullptr;
+  Color meteorColor{1};
   Ref<Object> bgSpawnField;
   std::array<Ref<Object>, kSectorCount> effects;  // Inactive; any may be missing.
   int index = 0;
@@ -45,7 +50,8 @@ class ScrollingBg : public Component {
   Routine MiddleLayerSequence();
   void Place(const MapConfig& decoration, float height);
   Vec2 ScaleOf(const MapConfig& decoration) const;
-  void Drift(Object& drifter, float speed, float belowField);
+  void Drift(Object& drifter, float speed, float belowField,
+             std::function<void()> beforeRecycling = nullptr);
 
   std::vector<MapConfig> layer1;
   std::vector<MapConfig> layer2;  // The middle layer.

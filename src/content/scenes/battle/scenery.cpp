@@ -20,6 +20,9 @@ constexpr float kWeatherEdge = kSkyHeight / 2 / kArtUnitsPerWorldUnit + 1;
 // Scenery is dimmed, so that nothing in it passes for something that can be hit.
 constexpr Color kDistance{0.72f, 0.76f, 0.86f, 1};
 
+// The sector whose meteor drifts by as one of its hazed rocks, unlike the live one.
+constexpr int kShatterBelt = 1;
+
 ParticleSystem& AddWeather(Object& sky, Vec2 position, ParticleSettings settings) {
   settings.loop = true;
   settings.prewarm = true;
@@ -211,6 +214,10 @@ void AddScenery(Object& scene) {
   AddStars(background, "stars_near", 0.17f);
 
   scrolling.bgSpawnField = background.AddChild("Decorations");
+  if (sector == kShatterBelt) {
+    scrolling.meteorLook = GetSprite("M2_Layer 2_2");
+    scrolling.meteorColor = kDistance;
+  }
   for (const MapConfig& decoration :
        LevelDataController::Instance->lsBackgroundConfig.Maps[sector].MapIndex) {
     if (const Sprite* sprite = GetSprite(decoration.name)) scrolling.bgObjects.push_back(sprite);

@@ -11,7 +11,7 @@ namespace {
 
 // Each world is drawn after the sky that its battle flies, and lit in that sector's colour.
 constexpr std::array<std::string_view, EndLessUIMode::kStageCount> kStages = {
-    "Broken Moon", "Tidal World", "Magma Core", "Frozen Shard", "Event Horizon"};
+    "Broken Moon", "Tidal World", "Magma Core", "Frozen Shard", "Storm Giant"};
 
 Color LightOf(int stage) {
   // Go flies the level after the stage.
