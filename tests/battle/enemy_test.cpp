@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "battle/wave_test.h"
+#include "content/templates/enemy_shots.h"
+#include "content/templates/player_fire.h"
 #include "engine/audio/mixer.h"
 #include "engine/physics/collider.h"
 #include "weapons/bosses/gun_boss.h"
+#include "weapons/bullets/base_bullet.h"
 #include "weapons/effects/effect_controller.h"
 #include "weapons/meteorite.h"
 #include "weapons/object_pool.h"
@@ -157,6 +160,40 @@ TEST_F(EnemyTest, TheBlastOfAHitGoesByTheKindOrTheBossButNeverFillsTheScreen) {
   }
   Enemy(1).lsBaseEnemy[0]->OnTriggerEnter(touch);
   EXPECT_LE(EffectController::Instance->explosion->LocalScale().x, 1);
+}
+
+// Each family is given its damage by the name its spawner uses.
+TEST_F(EnemyTest, EitherFamilyOfBulletHurtsAndOnlyAPiercingOneFliesOn) {
+  Begin({Wave{{Group(kCruiser)}}});
+  const struct {
+    std::string_view bullet;
+    bool hurts;
+    bool stays;
+  } cases[] = {
+      {player_bullets::kBolt, true, false},   {player_bullets::kPowerShot, true, true},
+      {player_bullets::kPellet, true, false}, {player_bullets::kCrescent, true, true},
+      {enemy_bullets::kOrb, false, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.bullet);
+    // Far off, so that only the touch made here counts.
+    Object& shot = *ObjectPool::Spawn(each.bullet, UnitController::Field(), {20, 0});
+    if (auto* bullet = shot.Get<BaseBullet>()) {
+      bullet->Damage = 2;
+      bullet->IsActive = true;
+      bullet->lastPos = shot.Position();
+    } else {
+      auto& vly = *shot.Get<VlyBullet>();
+      vly.dame = 2;
+      vly.isEnemy = each.bullet == enemy_bullets::kOrb;
+    }
+    const float before = Enemy().Data.CurrentHP;
+    Enemy().OnTriggerEnter(*shot.Get<Collider>());
+    driver.Wait(0.1f);
+    EXPECT_FLOAT_EQ(before - Enemy().Data.CurrentHP, each.hurts ? 2 : 0);
+    EXPECT_EQ(ObjectPool::CountSpawned(each.bullet), each.stays ? 1 : 0);
+    ObjectPool::RecycleAll(each.bullet);
+  }
 }
 
 TEST_F(EnemyTest, AFollowerCrashesAJumperLandsAndASideExitIsNoKill) {

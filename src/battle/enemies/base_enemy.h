@@ -25,6 +25,7 @@ class BaseBullet;
 class BulletPattern;
 class GunBoss;
 class MagicBeamScript;
+class Projectile;
 class VlyBullet;
 class VlyShotCtrl;
 struct PathAsset;
@@ -147,9 +148,11 @@ class BaseEnemy : public Component {
   void StartGuns();
   void WatchTwinGuns();
 
-  // Being hit.
+  // Being hit. Each family shows its own hit around the one step that they share, TakeHit.
   void TakeBullet(BaseBullet& bullet);
   void TakeBullet(VlyBullet& bullet);
+  // Takes the bullet's damage, and sends the bullet away unless it pierces. True when it went.
+  bool TakeHit(Projectile& bullet);
   void Die();
 
   // Flying.

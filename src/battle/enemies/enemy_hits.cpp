@@ -16,6 +16,7 @@
 #include "screens/hud/game_ui.h"
 #include "screens/modes/endless_ui_mode.h"
 #include "weapons/bullets/base_bullet.h"
+#include "weapons/bullets/projectile.h"
 #include "weapons/effects/effect_controller.h"
 #include "weapons/shots/vly_bullet.h"
 #include "weapons/targets.h"
@@ -46,11 +47,7 @@ void BaseEnemy::OnTriggerEnter(Collider& other) {
 void BaseEnemy::TakeBullet(BaseBullet& bullet) {
   const Vec2 here = Position();
   const Vec2 impact = bullet.Position();
-  OnHit(bullet.Damage, false);
-  if (!bullet.isFlashma) {
-    EffectController::ShowExplosionEffect(impact);
-    bullet.SelfRecycle();
-  }
+  if (TakeHit(bullet)) EffectController::ShowExplosionEffect(impact);
   if (bullet.isParticalBullet) {
     EffectController::ShowExplosionEffect(here, bullet.impactBullet);
   } else if (bullet.isB3) {
@@ -62,13 +59,19 @@ void BaseEnemy::TakeBullet(BaseBullet& bullet) {
 void BaseEnemy::TakeBullet(VlyBullet& bullet) {
   if (bullet.isEnemy) return;
   const Vec2 below = Position() - Vec2(0, 1);
-  OnHit(bullet.dame, false);
+  TakeHit(bullet);
   Log("forward:{}, {}", object->Up().x, object->Up().y);
   // Kinds and bosses are numbered from small to large; a twin gun's number says nothing of its
   // size.
   const int size = Data.ID <= kLastBoss ? Data.ID : kBomber;
   EffectController::ShowExplosionEffect(below, {}, static_cast<float>(size) * kBlastScalePerId);
-  if (!bullet.isFlashMa) bullet.SelfRecycleDelay();
+}
+
+bool BaseEnemy::TakeHit(Projectile& bullet) {
+  OnHit(bullet.damage, false);
+  if (bullet.pierces) return false;
+  bullet.Leave();
+  return true;
 }
 
 void BaseEnemy::OnHit(float damage, bool isBoss) { UpdateHP(-damage, isBoss); }

@@ -5,21 +5,22 @@
 #include <string>
 
 #include "weapons/base_entity.h"
+#include "weapons/bullets/projectile.h"
 
 namespace ember {
 
 class BaseUnit;
 
-class BaseBullet : public BaseEntity {
+class BaseBullet : public BaseEntity, public Projectile {
  public:
   // What the template gives it.
-  bool isFlashma = false;  // It flies on through enemies, and erases their shots.
+  bool& isFlashma = pierces;  // It also erases the enemies' shots.
   float AwakeDelay = 0;
   bool isParticalBullet = false;  // A hit also shows the effect `impactBullet`.
   std::string impactBullet;
   bool isB3 = false;  // A hit also shows "BeamIn".
 
-  float Damage = 0;
+  float& Damage = damage;
   Vec2 lastPos{0};
 
   // Only a HomingBullet steers.
@@ -35,6 +36,7 @@ class BaseBullet : public BaseEntity {
   // Takes it out of play at once and back to the pool soon after, once in a life.
   virtual void SelfRecycle();
   void SelfRecycleDelay();
+  void Leave() override { SelfRecycle(); }
 
  protected:
   // True when `position` is outside `bounds`, and further out than in the last frame.

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/sprite_renderer.h"
+#include "weapons/bullets/projectile.h"
 #include "weapons/shots/aim.h"
 #include "weapons/targets.h"
 
@@ -42,14 +43,14 @@ struct Flight {
   AxisMove plane = AxisMove::XY;
 };
 
-class VlyBullet : public Component {
+class VlyBullet : public Component, public Projectile {
  public:
   // The template's.
-  bool isFlashMa = false;  // It pierces.
+  bool& isFlashMa = pierces;  // A player's also erases the enemies' shots.
   Ref<SpriteRenderer> AvatarSprite;
 
   // The shot's.
-  float dame = 0;
+  float& dame = damage;
   int type = bullet_type::kPlain;
   int typeOfShot = 0;
   bool isImpact = false;
@@ -69,6 +70,7 @@ class VlyBullet : public Component {
   void SelfRecycle(float delay = 0);
   // Back to the pool at once. Safe to call twice.
   void SelfRecycleDelay();
+  void Leave() override { SelfRecycleDelay(); }
 
   void Awake() override;
   void Start() override;
