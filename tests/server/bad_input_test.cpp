@@ -68,6 +68,22 @@ TEST_F(BadInput, EndsOnlyTheConnectionThatSentIt) {
       R"({"email":"INVALID"})");
   EXPECT_EQ(zeroes.SignIn(std::string("Zq\0jkv", 6)).displayName, "Zqjkv");
 
+  // Half a UTF-16 pair, or a byte that is not UTF-8, in any text is mended, not taken for a bad
+  // frame: each call is answered, until the empty frame at the end.
+  const auto withText = [](BackendRequest request, std::string_view text) {
+    std::string frame = wire::Encode(wire::Call{1, std::move(request)});
+    return frame.replace(frame.find("@@"), 2, text);
+  };
+  const std::vector<std::string> halves = {
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(\ud800Bad)"),
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(x\udfff)"),
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(\udbff\u0041)"),
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, "Ad\xff\xc0" "a"),
+      withText(PasswordSignInRequest{"@@", "pass"}, R"(\udc00ada)"),
+      withText(PasswordSignInRequest{"ada", "@@"}, R"(pa\ud83dss)"),
+      "",
+  };
+  EXPECT_EQ(AnswersUntilClosed(wire::kBackendPath, halves), 6);
   const std::string guess = wire::Encode(wire::Call{1, PasswordSignInRequest{"ada", "guess"}});
   const int guesses = AnswersUntilClosed(wire::kBackendPath, std::vector(2000, guess));
   EXPECT_GE(guesses, 0);
