@@ -167,7 +167,10 @@ Task<BackendResponse> Accounts::Register(const RegistrationRequest& request, std
 
   std::optional<Player> player;
   if (guestId.empty()) {
-    player = co_await database_.Ask(players::Register, credentials);
+    const players::GuestAllowance allowance{wire::Digest(address), limits_.guestsPerHour};
+    const auto registration = co_await database_.Ask(players::Register, credentials, allowance);
+    if (registration.limited) co_return Limited();
+    player = registration.player;
   } else if (co_await database_.Ask(players::Upgrade, guestId, credentials)) {
     player = Player{guestId, credentials.displayName};
   }

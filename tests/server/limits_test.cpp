@@ -16,14 +16,19 @@ class Limits : public ServerTest {
   Limits() : ServerTest([](server::Options& o) { o.limits.guestsPerHour = 3; }) {}
 };
 
-TEST_F(Limits, AnAddressMakesFewGuestsButEachSignsInAsOften) {
+// Guests and registered accounts share the allowance.
+TEST_F(Limits, AnAddressMakesFewAccountsButEachSignsInAsOften) {
   std::deque<TestPlayer> guests;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     TestPlayer& guest = guests.emplace_back(Address());
     EXPECT_EQ(guest.Errors(DeviceSignInRequest{"G", guest.secret}), "{}");
   }
+  TestPlayer registered(Address());
+  EXPECT_EQ(registered.Errors(RegistrationRequest{"ada", "Ada", "open sesame"}), "{}");
   TestPlayer oneTooMany(Address());
   EXPECT_EQ(oneTooMany.Errors(DeviceSignInRequest{"G", oneTooMany.secret}), kLimited);
+  EXPECT_EQ(oneTooMany.Errors(RegistrationRequest{"bo", "Bo", "open sesame"}), kLimited);
+  EXPECT_EQ(registered.Errors(PasswordSignInRequest{"ada", "open sesame"}), "{}");
   for (TestPlayer& guest : guests)
     EXPECT_EQ(guest.Errors(DeviceSignInRequest{"G", guest.secret}), "{}");
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "server/server_test.h"
 #include "support/throwaway_postgresql.h"
@@ -148,6 +149,25 @@ TEST_F(TwoServers, AgreeOnEveryRule) {
     EXPECT_EQ(guest.Errors(DeviceSignInRequest{"Guest", guest.secret}),
               R"({"rate":"UNAVAILABLE"})");
   }
+}
+
+// Guests and registrations of one address, asked of both servers at once, share one allowance:
+// no server counts while another is between its count and the account it allows.
+TEST_F(TwoServers, CountTheNewAccountsOfOneAddressTogetherEvenAtOnce) {
+  constexpr int kTries = 32;
+  std::atomic<int> made = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kTries; ++i) {
+    threads.emplace_back([&, i] {
+      TestPlayer player(i % 2 == 0 ? Here() : There());
+      const std::string errors =
+          i % 4 < 2 ? player.Errors(DeviceSignInRequest{"Guest", player.secret})
+                    : player.Errors(RegistrationRequest{fmt::format("new{}", i), "New", "pass"});
+      if (errors == "{}") ++made;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(made, 12);
 }
 
 }  // namespace

@@ -61,11 +61,16 @@ constexpr const char* kSchema[] = {
          player_id TEXT PRIMARY KEY,
          match_id TEXT NOT NULL,
          since BIGINT NOT NULL))",
-    // When guests were made, by a digest of the address that they came from.
+    // When accounts were made, by a digest of the address that they came from.
     R"(CREATE TABLE IF NOT EXISTS arrivals (
          address TEXT NOT NULL,
          at BIGINT NOT NULL))",
     "CREATE INDEX IF NOT EXISTS arrivals_by_address ON arrivals (address, at)",
+    // A row for each address that made an account within the hour, which the server that makes
+    // the next one holds while it counts.
+    R"(CREATE TABLE IF NOT EXISTS newcomers (
+         address TEXT PRIMARY KEY,
+         at BIGINT NOT NULL))",
 };
 
 // What an SQLite file alone holds for the servers that use it: only one can, at a time, so whatever
@@ -209,9 +214,9 @@ std::unique_ptr<Sql> OpenPostgresql(const std::string& address) {
   try {
     sql = std::make_unique<Sql>(*factory_postgresql(), connection);
   } catch (const soci::soci_error& error) {
-    throw std::runtime_error("the database cannot be reached: " +
-                             WithoutSecrets(OneLine(error.get_error_message()),
-                                            PasswordsIn(address)));
+    throw std::runtime_error(
+        "the database cannot be reached: " +
+        WithoutSecrets(OneLine(error.get_error_message()), PasswordsIn(address)));
   }
   *sql << "SET client_min_messages = warning";
   *sql << "SET statement_timeout = '5s'";
