@@ -66,7 +66,20 @@ TEST_F(BadInput, EndsOnlyTheConnectionThatSentIt) {
   EXPECT_EQ(
       zeroes.Errors(RegistrationRequest{"ada", "Ada", "pass", {{"email", std::string("a\0b", 3)}}}),
       R"({"email":"INVALID"})");
-  EXPECT_EQ(zeroes.SignIn(std::string("Zq\0jkv", 6)).displayName, "Zqjkv");
+  // As are the characters that would make a name on the board read as another.
+  const std::pair<std::string, std::string> names[] = {
+      {std::string("Zq\0jkv", 6), "Zqjkv"},
+      {"Ada\u202Eevil", "Adaevil"},
+      {"A\u200Bd\u200Da\uFEFF", "Ada"},
+      {"\u2066Bo\u2069\u061C", "Bo"},
+      {"Cy\u0085\u009F", "Cy"},
+      {"\u200B\u202E", "Pilot"},
+      {"Zo\u00E9 \u4E2D\U0001F680", "Zo\u00E9 \u4E2D\U0001F680"},
+  };
+  for (const auto& [typed, shown] : names) {
+    TestPlayer named(Address());
+    EXPECT_EQ(named.SignIn(typed).displayName, shown);
+  }
 
   // Half a UTF-16 pair, or a byte that is not UTF-8, in any text is mended, not taken for a bad
   // frame: each call is answered, until the empty frame at the end.
@@ -78,7 +91,9 @@ TEST_F(BadInput, EndsOnlyTheConnectionThatSentIt) {
       withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(\ud800Bad)"),
       withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(x\udfff)"),
       withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(\udbff\u0041)"),
-      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, "Ad\xff\xc0" "a"),
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()},
+               "Ad\xff\xc0"
+               "a"),
       withText(PasswordSignInRequest{"@@", "pass"}, R"(\udc00ada)"),
       withText(PasswordSignInRequest{"ada", "@@"}, R"(pa\ud83dss)"),
       "",
