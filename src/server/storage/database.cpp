@@ -139,8 +139,10 @@ std::vector<std::string> PasswordsIn(const std::string& address) {
     const size_t at = address.rfind('@');
     if (at != std::string::npos && at > start) {
       const std::string typed = address.substr(start, at - start);
-      const size_t colon = typed.find(':');
-      secrets.push_back(colon == std::string::npos ? typed : typed.substr(colon + 1));
+      secrets.push_back(typed);
+      if (const size_t colon = typed.find(':'); colon != std::string::npos) {
+        secrets.push_back(typed.substr(colon + 1));
+      }
     }
   } else {
     for (size_t at = 0; (at = address.find("password", at)) != std::string::npos; ++at) {
