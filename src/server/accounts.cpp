@@ -30,9 +30,45 @@ std::string Trimmed(std::string text) {
   return text.erase(0, text.find_first_not_of(' '));
 }
 
+// Characters that change how the text around them reads without showing themselves: joiners and
+// spaces of no width, the marks and overrides of writing direction, which can make a name on the
+// board pass for another, and the control characters beyond ASCII.
+bool IsInvisible(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2069) || c == 0x061C || c == 0xFEFF;
+}
+
+// The name without them. Each is two or three bytes long in UTF-8; a byte that is not UTF-8 was
+// mended as the call was read.
+std::string WithoutInvisibles(const std::string& name) {
+  std::string kept;
+  for (size_t at = 0; at < name.size();) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(name[i]); };
+    size_t length = 1;
+    if (byte(at) >= 0xF0) {
+      length = 4;
+    } else if (byte(at) >= 0xE0) {
+      length = 3;
+    } else if (byte(at) >= 0xC0) {
+      length = 2;
+    }
+    length = std::min(length, name.size() - at);
+    char32_t c = 0;
+    if (length == 3) {
+      c = ((byte(at) & 0x0F) << 12) | ((byte(at + 1) & 0x3F) << 6) | (byte(at + 2) & 0x3F);
+    } else if (length == 2) {
+      c = ((byte(at) & 0x1F) << 6) | (byte(at + 1) & 0x3F);
+    }
+    if (!IsInvisible(c)) kept.append(name, at, length);
+    at += length;
+  }
+  return kept;
+}
+
 // Other players see this name, so it is made one short line. It is never a reason to refuse.
 std::string DisplayName(std::string name) {
   std::erase_if(name, IsControl);
+  name = WithoutInvisibles(name);
   name = Trimmed(name);
   size_t characters = 0;
   const auto isExcess = [&](char c) {
@@ -167,7 +203,10 @@ Task<BackendResponse> Accounts::Register(const RegistrationRequest& request, std
 
   std::optional<Player> player;
   if (guestId.empty()) {
-    player = co_await database_.Ask(players::Register, credentials);
+    const players::GuestAllowance allowance{wire::Digest(address), limits_.guestsPerHour};
+    const auto registration = co_await database_.Ask(players::Register, credentials, allowance);
+    if (registration.limited) co_return Limited();
+    player = registration.player;
   } else if (co_await database_.Ask(players::Upgrade, guestId, credentials)) {
     player = Player{guestId, credentials.displayName};
   }

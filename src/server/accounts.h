@@ -15,7 +15,8 @@ namespace ember::server {
 // What one address may do. Passwords are hashed on threads that the addresses take turns at, so
 // that a flood from one address slows that address alone.
 struct AccountLimits {
-  int guestsPerHour = 30;       // New guests, counted by all the servers of a database together.
+  int guestsPerHour =
+      30;  // New accounts, guests or registered, counted by all the servers together.
   int passwordsAtOnce = 10;     // Password sign-ins, registrations and upgrades: a burst,
   int passwordsPerMinute = 10;  // and then so many, counted by each server for itself.
 };

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "server/address_holder.h"
 #include "server/freed_memory.h"
 #include "server/player_session.h"
 #include "services/protocol/failure.h"
@@ -108,8 +109,9 @@ class Server::Core {
       if (error) {
         LogFailure("Cannot accept a connection: {}", error.message());
         co_await Sleep(kAcceptRetry);
-      } else if (HasRoomFor(peer.address())) {
-        Spawn(Attend(wire::Stream(std::move(socket)), peer.address()));
+      } else if (const asio::ip::address holder = AddressHolder(peer.address());
+                 HasRoomFor(holder)) {
+        Spawn(Attend(wire::Stream(std::move(socket)), holder));
       }
     }
   }

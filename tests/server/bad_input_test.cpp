@@ -66,8 +66,39 @@ TEST_F(BadInput, EndsOnlyTheConnectionThatSentIt) {
   EXPECT_EQ(
       zeroes.Errors(RegistrationRequest{"ada", "Ada", "pass", {{"email", std::string("a\0b", 3)}}}),
       R"({"email":"INVALID"})");
-  EXPECT_EQ(zeroes.SignIn(std::string("Zq\0jkv", 6)).displayName, "Zqjkv");
+  // As are the characters that would make a name on the board read as another.
+  const std::pair<std::string, std::string> names[] = {
+      {std::string("Zq\0jkv", 6), "Zqjkv"},
+      {"Ada\u202Eevil", "Adaevil"},
+      {"A\u200Bd\u200Da\uFEFF", "Ada"},
+      {"\u2066Bo\u2069\u061C", "Bo"},
+      {"Cy\u0085\u009F", "Cy"},
+      {"\u200B\u202E", "Pilot"},
+      {"Zo\u00E9 \u4E2D\U0001F680", "Zo\u00E9 \u4E2D\U0001F680"},
+  };
+  for (const auto& [typed, shown] : names) {
+    TestPlayer named(Address());
+    EXPECT_EQ(named.SignIn(typed).displayName, shown);
+  }
 
+  // Half a UTF-16 pair, or a byte that is not UTF-8, in any text is mended, not taken for a bad
+  // frame: each call is answered, until the empty frame at the end.
+  const auto withText = [](BackendRequest request, std::string_view text) {
+    std::string frame = wire::Encode(wire::Call{1, std::move(request)});
+    return frame.replace(frame.find("@@"), 2, text);
+  };
+  const std::vector<std::string> halves = {
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(\ud800Bad)"),
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(x\udfff)"),
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()}, R"(\udbff\u0041)"),
+      withText(DeviceSignInRequest{"@@", wire::NewSecret()},
+               "Ad\xff\xc0"
+               "a"),
+      withText(PasswordSignInRequest{"@@", "pass"}, R"(\udc00ada)"),
+      withText(PasswordSignInRequest{"ada", "@@"}, R"(pa\ud83dss)"),
+      "",
+  };
+  EXPECT_EQ(AnswersUntilClosed(wire::kBackendPath, halves), 6);
   const std::string guess = wire::Encode(wire::Call{1, PasswordSignInRequest{"ada", "guess"}});
   const int guesses = AnswersUntilClosed(wire::kBackendPath, std::vector(2000, guess));
   EXPECT_GE(guesses, 0);

@@ -1,5 +1,6 @@
 // Cups as an attacker would farm them: one account, and throw-away partners of the same script,
 // from one address on loopback, many lanes at once. Each lane is a thread that stops by itself.
+#include <limits>
 #include <thread>
 
 #include "server/server_test.h"
@@ -22,9 +23,11 @@ class Farming : public ServerTest {
   explicit Farming(void (*adjust)(server::Options&) = nullptr) : ServerTest(adjust) {}
 
   // `lanes` threads, each with a connection of Ada's and a partner of its own, that search and
-  // duel until `time` has passed: `play` flies each duel from both seats at once.
+  // duel until `time` has passed or `enough` duels were flown: `play` flies each duel from both
+  // seats at once.
   void Farm(int lanes, std::chrono::milliseconds time,
-            const std::function<void(TestSeat& ada, TestSeat& partner)>& play) {
+            const std::function<void(TestSeat& ada, TestSeat& partner)>& play,
+            int enough = std::numeric_limits<int>::max()) {
     const auto end = std::chrono::steady_clock::now() + time;
     std::vector<std::thread> threads;
     for (int lane = 0; lane < lanes; ++lane) {
@@ -35,14 +38,14 @@ class Farming : public ServerTest {
         partner.secret = partners.at(lane);
         adaHere.SignIn("Ada");
         partner.SignIn("Throwaway");
-        while (std::chrono::steady_clock::now() < end) {
+        while (std::chrono::steady_clock::now() < end && duels < enough) {
           adaHere.Search();
           partner.Search();
           const auto ours = adaHere.AwaitOutcome(3s);
           const auto theirs = partner.AwaitOutcome(3s);
           if (!ours || !theirs) continue;
-          ++duels;
           if (ours->matchId != theirs->matchId) continue;  // Each met another lane's player.
+          ++duels;
           TestSeat adaSeat(*ours);
           TestSeat partnerSeat(*theirs);
           play(adaSeat, partnerSeat);
@@ -64,19 +67,23 @@ TEST_F(Farming, InstantClaimsInFourLanesMoveNothing) {
   ada.SignIn("Ada");
   std::atomic<int> winsHeard = 0;
   // The partner leaves, or tells a loss to be answered with a win: at once, either way.
-  Farm(4, 4s, [&](TestSeat& adaSeat, TestSeat& partnerSeat) {
-    if (duels % 2 == 0) {
-      adaSeat.Tell(kWin);
-      partnerSeat.Leave();
-    } else {
-      partnerSeat.Tell(kLose);
-      adaSeat.Tell(kWin);
-      partnerSeat.Hear(2);  // "ready joined"
-      if (partnerSeat.HearWithin(200ms) == kWin) ++winsHeard;
-    }
-  });
+  // Ada's lanes take each other's searches, so duels are few: the run lasts until enough are flown.
+  Farm(
+      4, 40s,
+      [&](TestSeat& adaSeat, TestSeat& partnerSeat) {
+        if (duels % 2 == 0) {
+          adaSeat.Tell(kWin);
+          partnerSeat.Leave();
+        } else {
+          partnerSeat.Tell(kLose);
+          adaSeat.Tell(kWin);
+          partnerSeat.Hear(2);  // "ready joined"
+          if (partnerSeat.HearWithin(200ms) == kWin) ++winsHeard;
+        }
+      },
+      6);
   RecordProperty("duels", duels.load());
-  EXPECT_GT(duels, 10);
+  EXPECT_GE(duels, 6);
   EXPECT_EQ(winsHeard, 0) << "a win that comes too soon is not passed on";
   EXPECT_EQ(CountedCups(ada), 1000);
   EXPECT_EQ(ada.TopTen().find("Ada 10"), std::string::npos) << ada.TopTen();
@@ -161,9 +168,10 @@ class PatientClaims : public Farming {
   explicit PatientClaims(void (*adjust)(server::Options&) = nullptr) : Farming(adjust) {}
 
   // Ada waits out the shortest battle in each duel, then claims it, and the partner concedes.
-  int Gain(std::chrono::milliseconds shortestBattle, std::chrono::milliseconds time) {
+  int Gain(std::chrono::milliseconds shortestBattle, std::chrono::milliseconds time,
+           int lanes = 8) {
     ada.SignIn("Ada");
-    Farm(8, time, [&](TestSeat& adaSeat, TestSeat& partnerSeat) {
+    Farm(lanes, time, [&](TestSeat& adaSeat, TestSeat& partnerSeat) {
       std::this_thread::sleep_for(shortestBattle + 100ms);
       adaSeat.Tell(kWin);
       partnerSeat.Hear(2);  // "ready joined"
@@ -192,6 +200,16 @@ TEST_F(LongPatientClaims, InEightLanesGainNoFasterThanTheBestOfPlayers) {
   const int gain = Gain(shortest, 30s);
   EXPECT_GE(gain, 0);
   EXPECT_LE(gain, MostThatCanBeWon(30s, shortest));
+}
+
+// Lanes of one account end each other's duels; in one lane, a win told after the shortest battle
+// is believed.
+TEST_F(LongPatientClaims, InOneLaneAWinAfterTheShortestBattleCounts) {
+  const std::chrono::milliseconds shortest = server::Options().shortestBattle;
+  const int gain = Gain(shortest, 20s, 1);
+  RecordProperty("gain", gain);
+  EXPECT_GE(gain, 2 * CupChange(1000, DuelOutcome::Win));
+  EXPECT_LE(gain, MostThatCanBeWon(20s, shortest));
 }
 
 }  // namespace

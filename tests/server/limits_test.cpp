@@ -1,4 +1,5 @@
 // What one address may do, and what a flood from it costs everybody else.
+#include "server/address_holder.h"
 #include "server/crowd.h"
 #include "server/player_from.h"
 #include "server/server_test.h"
@@ -16,14 +17,34 @@ class Limits : public ServerTest {
   Limits() : ServerTest([](server::Options& o) { o.limits.guestsPerHour = 3; }) {}
 };
 
-TEST_F(Limits, AnAddressMakesFewGuestsButEachSignsInAsOften) {
+// A host picks IPv6 addresses from a /64 at will, so that is what one allowance counts.
+TEST(AddressHolder, IsTheSixtyFourOfAnIpv6AddressAndTheAddressOtherwise) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+      {"2001:db8:1:2::1", "2001:db8:1:2::"},
+      {"2001:db8:1:3::1", "2001:db8:1:3::"},
+      {"::ffff:192.0.2.7", "192.0.2.7"},
+      {"192.0.2.7", "192.0.2.7"},
+      {"::1", "::1"},
+  };
+  for (const auto& [address, holder] : cases) {
+    EXPECT_EQ(server::AddressHolder(boost::asio::ip::make_address(address)).to_string(), holder);
+  }
+}
+
+// Guests and registered accounts share the allowance.
+TEST_F(Limits, AnAddressMakesFewAccountsButEachSignsInAsOften) {
   std::deque<TestPlayer> guests;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     TestPlayer& guest = guests.emplace_back(Address());
     EXPECT_EQ(guest.Errors(DeviceSignInRequest{"G", guest.secret}), "{}");
   }
+  TestPlayer registered(Address());
+  EXPECT_EQ(registered.Errors(RegistrationRequest{"ada", "Ada", "open sesame"}), "{}");
   TestPlayer oneTooMany(Address());
   EXPECT_EQ(oneTooMany.Errors(DeviceSignInRequest{"G", oneTooMany.secret}), kLimited);
+  EXPECT_EQ(oneTooMany.Errors(RegistrationRequest{"bo", "Bo", "open sesame"}), kLimited);
+  EXPECT_EQ(registered.Errors(PasswordSignInRequest{"ada", "open sesame"}), "{}");
   for (TestPlayer& guest : guests)
     EXPECT_EQ(guest.Errors(DeviceSignInRequest{"G", guest.secret}), "{}");
 

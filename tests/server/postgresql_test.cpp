@@ -1,4 +1,9 @@
 // Servers on one PostgreSQL: any address that libpq takes, and the same rules wherever a player is.
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
 #include "server/server_test.h"
 #include "support/throwaway_postgresql.h"
 
@@ -35,18 +40,35 @@ std::string FailureToStart(const std::string& address) {
   return "it started";
 }
 
+// Each in either form, run in an empty folder: none may become an SQLite file there.
 TEST(PostgresqlAddress, ABadOneFailsAtStartWithOneLineThatKeepsThePasswordBack) {
   const std::pair<std::string, std::string> cases[] = {
       {"postgresql://ember:s3cret@127.0.0.1:1/postgres?bogus=1", "invalid URI query parameter"},
       {"postgresql://ember:s3cret@127.0.0.1:1/postgres", "the database cannot be reached"},
       {"postgresql://ember:s3cr%zzet@127.0.0.1/postgres", "not one that PostgreSQL takes"},
+      {"postgresql://ember:s3cr/et@127.0.0.1:1/postgres", "the database cannot be reached"},
+      {"postgres://ember:s3/cr@et@127.0.0.1:1/postgres", "the database cannot be reached"},
+      {"host=127.0.0.1 port=1 password=s3cret user=ember", "the database cannot be reached"},
+      {"host=127.0.0.1 port=1 password = 's3c ret' user=ember", "the database cannot be reached"},
+      {"host=127.0.0.1 port=1 password='s3cret", "not one that PostgreSQL takes"},
+      {"host=127.0.0.1 port=s3cret password=s3cret", "the database cannot be reached"},
+      {"host=127.0.0.1 passwrd=s3cret", "not one that PostgreSQL takes"},
+      {"cups=s3cret.db", "not one that PostgreSQL takes"},
   };
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / fmt::format("addresses-{}", getpid());
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
   for (const auto& [address, said] : cases) {
     const std::string failure = FailureToStart(address);
-    EXPECT_NE(failure.find(said), std::string::npos) << failure;
+    EXPECT_NE(failure.find(said), std::string::npos) << address << ": " << failure;
     EXPECT_EQ(failure.find('\n'), std::string::npos) << failure;
-    EXPECT_EQ(failure.find("s3cr"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("s3c"), std::string::npos) << failure;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << address;
   }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
 }
 
 // One server is started with the throwaway's address, which has a query string, and the other
@@ -127,6 +149,25 @@ TEST_F(TwoServers, AgreeOnEveryRule) {
     EXPECT_EQ(guest.Errors(DeviceSignInRequest{"Guest", guest.secret}),
               R"({"rate":"UNAVAILABLE"})");
   }
+}
+
+// Guests and registrations of one address, asked of both servers at once, share one allowance:
+// no server counts while another is between its count and the account it allows.
+TEST_F(TwoServers, CountTheNewAccountsOfOneAddressTogetherEvenAtOnce) {
+  constexpr int kTries = 32;
+  std::atomic<int> made = 0;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kTries; ++i) {
+    threads.emplace_back([&, i] {
+      TestPlayer player(i % 2 == 0 ? Here() : There());
+      const std::string errors =
+          i % 4 < 2 ? player.Errors(DeviceSignInRequest{"Guest", player.secret})
+                    : player.Errors(RegistrationRequest{fmt::format("new{}", i), "New", "pass"});
+      if (errors == "{}") ++made;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(made, 12);
 }
 
 }  // namespace

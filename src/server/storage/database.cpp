@@ -61,11 +61,16 @@ constexpr const char* kSchema[] = {
          player_id TEXT PRIMARY KEY,
          match_id TEXT NOT NULL,
          since BIGINT NOT NULL))",
-    // When guests were made, by a digest of the address that they came from.
+    // When accounts were made, by a digest of the address that they came from.
     R"(CREATE TABLE IF NOT EXISTS arrivals (
          address TEXT NOT NULL,
          at BIGINT NOT NULL))",
     "CREATE INDEX IF NOT EXISTS arrivals_by_address ON arrivals (address, at)",
+    // A row for each address that made an account within the hour, which the server that makes
+    // the next one holds while it counts.
+    R"(CREATE TABLE IF NOT EXISTS newcomers (
+         address TEXT PRIMARY KEY,
+         at BIGINT NOT NULL))",
 };
 
 // What an SQLite file alone holds for the servers that use it: only one can, at a time, so whatever
@@ -112,20 +117,63 @@ std::string OneLine(const std::string& text) {
   return line;
 }
 
-// The password as typed between "://" and "@", if the address holds one there.
-std::string TypedPassword(const std::string& address) {
-  const size_t start = address.find("://") + 3;
-  const size_t end = address.find_first_of("/?@", start);
-  if (end == std::string::npos || address[end] != '@') return {};
-  const size_t colon = address.find(':', start);
-  return colon < end ? address.substr(colon + 1, end - colon - 1) : "";
+bool IsUri(const std::string& address) {
+  return address.starts_with("postgresql://") || address.starts_with("postgres://");
 }
 
+// Whatever of the address may hold the password: the value that libpq reads for it; and, should
+// the address not parse, all that was typed between "://" and the last "@" of a URI, or after
+// "password=" in keyword form.
+std::vector<std::string> PasswordsIn(const std::string& address) {
+  std::vector<std::string> secrets;
+  if (PQconninfoOption* const options = PQconninfoParse(address.c_str(), nullptr)) {
+    for (const PQconninfoOption* option = options; option->keyword; ++option) {
+      if (option->val && std::string_view(option->keyword) == "password") {
+        secrets.emplace_back(option->val);
+      }
+    }
+    PQconninfoFree(options);
+  }
+  if (IsUri(address)) {
+    const size_t start = address.find("://") + 3;
+    const size_t at = address.rfind('@');
+    if (at != std::string::npos && at > start) {
+      const std::string typed = address.substr(start, at - start);
+      secrets.push_back(typed);
+      if (const size_t colon = typed.find(':'); colon != std::string::npos) {
+        secrets.push_back(typed.substr(colon + 1));
+      }
+    }
+  } else {
+    for (size_t at = 0; (at = address.find("password", at)) != std::string::npos; ++at) {
+      size_t value = address.find_first_not_of(" \t=", at + 8);
+      if (value == std::string::npos) break;
+      const bool quoted = address[value] == '\'';
+      if (quoted) ++value;
+      const size_t end = quoted ? address.find('\'', value) : address.find(' ', value);
+      secrets.push_back(address.substr(value, end == std::string::npos ? end : end - value));
+    }
+  }
+  return secrets;
+}
+
+// The text with each secret, and each quoted piece of one (as a library quotes what it could not
+// read), put as "...".
 std::string WithoutSecrets(std::string text, const std::vector<std::string>& secrets) {
   for (const std::string& secret : secrets) {
     if (secret.empty()) continue;
     for (size_t at; (at = text.find(secret)) != std::string::npos;)
       text.replace(at, secret.size(), "...");
+  }
+  for (size_t open = 0; (open = text.find('"', open)) != std::string::npos;) {
+    const size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) break;
+    const std::string piece = text.substr(open + 1, close - open - 1);
+    const bool secret = !piece.empty() && std::ranges::any_of(secrets, [&](const std::string& s) {
+      return s.find(piece) != std::string::npos;
+    });
+    if (secret) text.replace(open + 1, piece.size(), "...");
+    open = text.find('"', open + 1) + 1;
   }
   return text;
 }
@@ -150,7 +198,7 @@ std::string ConnectionString(const std::string& address) {
     const std::string said = problem ? OneLine(problem) : "it cannot be read";
     PQfreemem(problem);
     throw std::runtime_error("the database address is not one that PostgreSQL takes: " +
-                             WithoutSecrets(said, {TypedPassword(address)}));
+                             WithoutSecrets(said, PasswordsIn(address)));
   }
   std::string pairs;
   for (const PQconninfoOption* option = options; option->keyword; ++option) {
@@ -162,27 +210,15 @@ std::string ConnectionString(const std::string& address) {
   return pairs;
 }
 
-// The password, if the address holds one, so that no message repeats it.
-std::string PasswordIn(const std::string& connection) {
-  const size_t at = connection.find("password='");
-  if (at == std::string::npos) return {};
-  std::string password;
-  for (size_t i = at + 10; i < connection.size() && connection[i] != '\''; ++i) {
-    if (connection[i] == '\\') ++i;
-    if (i < connection.size()) password += connection[i];
-  }
-  return password;
-}
-
 std::unique_ptr<Sql> OpenPostgresql(const std::string& address) {
   const std::string connection = ConnectionString(address);
   std::unique_ptr<Sql> sql;
   try {
     sql = std::make_unique<Sql>(*factory_postgresql(), connection);
   } catch (const soci::soci_error& error) {
-    throw std::runtime_error("the database cannot be reached: " +
-                             WithoutSecrets(OneLine(error.get_error_message()),
-                                            {PasswordIn(connection), TypedPassword(address)}));
+    throw std::runtime_error(
+        "the database cannot be reached: " +
+        WithoutSecrets(OneLine(error.get_error_message()), PasswordsIn(address)));
   }
   *sql << "SET client_min_messages = warning";
   *sql << "SET statement_timeout = '5s'";
@@ -208,8 +244,25 @@ Database::Database(std::string address) try
 
 Database::~Database() = default;
 
+// A PostgreSQL URI, or keyword=value pairs that libpq reads. Any other value that holds "=" is
+// refused, unless it names a file by a path that starts with "/" or ".": a mistyped address must
+// not quietly become an SQLite file named after it.
 bool Database::IsShared(const std::string& address) {
-  return address.starts_with("postgresql://") || address.starts_with("postgres://");
+  if (IsUri(address)) return true;
+  if (address.find('=') == std::string::npos || address.starts_with('/') ||
+      address.starts_with('.')) {
+    return false;
+  }
+  char* problem = nullptr;
+  PQconninfoOption* const options = PQconninfoParse(address.c_str(), &problem);
+  if (options) {
+    PQconninfoFree(options);
+    return true;
+  }
+  const std::string said = problem ? OneLine(problem) : "it cannot be read";
+  PQfreemem(problem);
+  throw std::runtime_error("the database address is not one that PostgreSQL takes: " +
+                           WithoutSecrets(said, PasswordsIn(address)));
 }
 
 Sql& Database::Connected() {

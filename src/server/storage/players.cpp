@@ -17,6 +17,36 @@ namespace players {
 using soci::into;
 using soci::use;
 
+namespace {
+
+long long Now() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// Whether the address may make one more account now. Holds the address's row until the
+// transaction ends, so that no other server counts between this count and the account it allows.
+bool MayArrive(Sql& sql, const GuestAllowance& allowance) {
+  const long long hourAgo = Now() - std::chrono::milliseconds(std::chrono::hours(1)).count();
+  Change(sql,
+         "INSERT INTO newcomers (address, at) VALUES (:address, :at) "
+         "ON CONFLICT (address) DO UPDATE SET at = excluded.at",
+         allowance.address, Now());
+  Change(sql, "DELETE FROM arrivals WHERE at < :old", hourAgo);
+  Change(sql, "DELETE FROM newcomers WHERE at < :old", hourAgo);
+  int made = 0;
+  sql << "SELECT COUNT(*) FROM arrivals WHERE address = :address AND at >= :since", into(made),
+      use(allowance.address), use(hourAgo);
+  return made < allowance.perHour;
+}
+
+void Arrived(Sql& sql, const GuestAllowance& allowance) {
+  Change(sql, "INSERT INTO arrivals (address, at) VALUES (:address, :at)", allowance.address,
+         Now());
+}
+
+}  // namespace
+
 std::optional<Player> OfDevice(Sql& sql, const std::string& deviceHash,
                                const std::string& displayName, const GuestAllowance& allowance) {
   Player player;
@@ -26,23 +56,14 @@ std::optional<Player> OfDevice(Sql& sql, const std::string& deviceHash,
     return sql.got_data();
   };
   if (!find()) {
-    using namespace std::chrono;
-    const long long now =
-        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    const long long hourAgo = now - duration_cast<milliseconds>(hours(1)).count();
-    Change(sql, "DELETE FROM arrivals WHERE at < :old", hourAgo);
-    int made = 0;
-    sql << "SELECT COUNT(*) FROM arrivals WHERE address = :address AND at >= :since", into(made),
-        use(allowance.address), use(hourAgo);
-    if (made >= allowance.perHour) return std::nullopt;
+    soci::transaction transaction(sql);
+    if (!MayArrive(sql, allowance)) return std::nullopt;
     const bool added = Change(sql,
                               "INSERT INTO players (id, display_name, device_hash) "
                               "VALUES (:id, :name, :device) ON CONFLICT (device_hash) DO NOTHING",
                               wire::NewId(), displayName, deviceHash);
-    if (added) {
-      Change(sql, "INSERT INTO arrivals (address, at) VALUES (:address, :at)", allowance.address,
-             now);
-    }
+    if (added) Arrived(sql, allowance);
+    transaction.commit();
     find();
     return player;
   }
@@ -62,7 +83,9 @@ std::optional<RegisteredPlayer> FindByUserName(Sql& sql, const std::string& user
   return sql.got_data() ? std::optional(found) : std::nullopt;
 }
 
-std::optional<Player> Register(Sql& sql, const Credentials& credentials) {
+Registration Register(Sql& sql, const Credentials& credentials, const GuestAllowance& allowance) {
+  soci::transaction transaction(sql);
+  if (!MayArrive(sql, allowance)) return {.limited = true};
   const Player player{wire::NewId(), credentials.displayName};
   const bool added =
       Change(sql,
@@ -70,7 +93,9 @@ std::optional<Player> Register(Sql& sql, const Credentials& credentials) {
              "VALUES (:id, :shown, :name, :hash, :email) ON CONFLICT (user_name) DO NOTHING",
              player.id, player.displayName, credentials.userName, credentials.passwordHash,
              credentials.email);
-  return added ? std::optional(player) : std::nullopt;
+  if (added) Arrived(sql, allowance);
+  transaction.commit();
+  return {.player = added ? std::optional(player) : std::nullopt};
 }
 
 bool Upgrade(Sql& sql, const std::string& id, const Credentials& credentials) {

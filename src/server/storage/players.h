@@ -32,20 +32,23 @@ TextMap ExternalIds(const std::string& socialId);
 
 namespace players {
 
-// How many guests one address may make in an hour.
+// How many new accounts, guests and registered alike, one address may make in an hour.
 struct GuestAllowance {
   std::string address;  // A digest of it, which is what is kept.
   int perHour;
 };
 
-// Makes the player on first sight, unless the address has made its allowance of guests within the
-// hour; gives nobody then. A guest takes the name given; anyone else keeps theirs.
+// Makes the player on first sight, unless the address has made its allowance of accounts within
+// the hour; gives nobody then. A guest takes the name given; anyone else keeps theirs.
 std::optional<Player> OfDevice(Sql& sql, const std::string& deviceHash,
                                const std::string& displayName, const GuestAllowance& allowance);
 
 std::optional<RegisteredPlayer> FindByUserName(Sql& sql, const std::string& userName);
-// Gives nobody if the user name is taken.
-std::optional<Player> Register(Sql& sql, const Credentials& credentials);
+struct Registration {
+  std::optional<Player> player;  // Nobody if the user name is taken,
+  bool limited = false;          // or if the address has made its allowance of accounts.
+};
+Registration Register(Sql& sql, const Credentials& credentials, const GuestAllowance& allowance);
 // Fails if the user name is taken or the player already has one.
 bool Upgrade(Sql& sql, const std::string& id, const Credentials& credentials);
 

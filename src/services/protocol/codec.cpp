@@ -1,6 +1,7 @@
 #include "services/protocol/codec.h"
 
 #include <array>
+#include <cctype>
 #include <limits>
 #include <utility>
 
@@ -224,6 +225,80 @@ class Reader {
   std::string field_;
 };
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD, in UTF-8.
+
+// How many bytes the UTF-8 character at `at` takes, or 0 if those bytes are not one.
+size_t CharacterAt(std::string_view text, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return 1;
+  const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                        : lead >= 0xE0 && lead <= 0xEF ? 3
+                        : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                       : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  for (size_t i = at + 1; i < at + length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  const unsigned char second = byte(at + 1);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {
+    return 0;
+  }
+  return length;
+}
+
+// The value of the escape `\uXXXX` at `at`, or -1 if there is none.
+int EscapeAt(std::string_view text, size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return -1;
+  int value = 0;
+  for (size_t i = at + 2; i < at + 6; ++i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+// The frame with each half of a UTF-16 pair that stands alone, and each byte that is not UTF-8,
+// put as U+FFFD. The JSON parser refuses the whole frame for one of them, and a text that a player
+// typed must not cost the connection.
+std::string WellFormed(std::string_view text) {
+  std::string mended;
+  mended.reserve(text.size());
+  bool inString = false;
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = CharacterAt(text, at);
+    if (length == 0) {
+      mended += kReplacement;
+      ++at;
+      continue;
+    }
+    if (!inString || text[at] != '\\' || at + 1 >= text.size()) {
+      if (text[at] == '"') inString = !inString;
+      mended.append(text, at, length);
+      at += length;
+      continue;
+    }
+    const int unit = EscapeAt(text, at);
+    if (unit < 0xD800 || unit > 0xDFFF) {  // Another escape, or none that is whole.
+      mended.append(text, at, 2);
+      at += 2;
+      continue;
+    }
+    const int low = unit <= 0xDBFF ? EscapeAt(text, at + 6) : -1;
+    if (low >= 0xDC00 && low <= 0xDFFF) {
+      mended.append(text, at, 12);
+      at += 12;
+    } else {
+      mended += "\\ufffd";
+      at += 6;
+    }
+  }
+  return mended;
+}
+
 std::string Text(const Json& json) {
   return json.dump(-1, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
 }
@@ -231,7 +306,7 @@ std::string Text(const Json& json) {
 template <class T>
 std::optional<T> Decode(std::string_view text, const char* tellingField,
                         std::vector<std::string>* zeroBytes = nullptr) try {
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const Json json = Json::parse(WellFormed(text), nullptr, /*allow_exceptions=*/false);
   Reader::Require(json.contains(tellingField));
   T value;
   Reader(zeroBytes).Read(json, value);
