@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#include "server/connect_from.h"
 #include "services/http/network_thread.h"
 #include "services/protocol/channel.h"
 #include "services/protocol/codec.h"
@@ -51,17 +52,7 @@ class Crowd {
     co_await Pause(pause_ * connection / connections_);
     for (int round = 0;;) {
       try {
-        wire::Stream stream{wire::Tcp::socket(network_.Context())};
-        stream.Socket().open(wire::Tcp::v4());
-        stream.Socket().bind({boost::asio::ip::make_address(from_), 0});
-        const wire::Tcp::endpoint server(boost::asio::ip::make_address(std::string(kLoopbackHost)),
-                                         port_);
-        co_await stream.Socket().async_connect(server, boost::asio::use_awaitable);
-        stream.Prepare();
-        // Named, since GCC 12 destroys a temporary in a co_await expression twice.
-        const wire::Greeting greeting{"localhost", std::string(wire::kBackendPath)};
-        const auto channel = wire::Channel::Over(stream, wire::kMaxServerMessageBytes);
-        co_await channel->Open(greeting, wire::Framing::Text);
+        const auto channel = co_await ConnectFrom(network_.Context(), from_, port_);
         round = 0;
         while (true) {
           const auto asked = std::chrono::steady_clock::now();

@@ -4,8 +4,6 @@
 namespace ember {
 namespace {
 
-constexpr char kWin[] = "Win";
-constexpr char kLose[] = "Lose";
 constexpr char kRefused[] = R"({"SCORE":"UNRECOGNISED"})";
 
 std::string Post(TestPlayer& player, int cups) {

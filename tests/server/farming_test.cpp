@@ -8,16 +8,6 @@
 namespace ember {
 namespace {
 
-constexpr char kWin[] = "Win";
-constexpr char kLose[] = "Lose";
-
-// What `player` holds on the board, as the answer to any post tells.
-int CountedCups(TestPlayer& player) {
-  const BackendResponse answer =
-      player.Ask(LogEventRequest{kSubmitScoreEvent, {}, {{kScoreAttribute, -1}}});
-  return answer.entries.empty() ? -1 : answer.entries.front().score;
-}
-
 class Farming : public ServerTest {
  protected:
   explicit Farming(void (*adjust)(server::Options&) = nullptr) : ServerTest(adjust) {}

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "server/connect_from.h"
 #include "server/server_test.h"
 #include "services/protocol/codec.h"
 #include "services/protocol/stream.h"
@@ -39,17 +40,7 @@ class PlayerFrom {
  private:
   wire::Task<> Converse(std::string from, uint16_t port) {
     try {
-      wire::Stream stream{wire::Tcp::socket(network_.Context())};
-      stream.Socket().open(wire::Tcp::v4());
-      stream.Socket().bind({boost::asio::ip::make_address(from), 0});
-      const wire::Tcp::endpoint server(boost::asio::ip::make_address(std::string(kLoopbackHost)),
-                                       port);
-      co_await stream.Socket().async_connect(server, boost::asio::use_awaitable);
-      stream.Prepare();
-      // Named, since GCC 12 destroys a temporary in a co_await expression twice.
-      const wire::Greeting greeting{"localhost", std::string(wire::kBackendPath)};
-      channel_ = wire::Channel::Over(stream, wire::kMaxServerMessageBytes);
-      co_await channel_->Open(greeting, wire::Framing::Text);
+      channel_ = co_await ConnectFrom(network_.Context(), from, port);
       connected_.Put(true);
     } catch (const std::exception&) {
       connected_.Put(false);

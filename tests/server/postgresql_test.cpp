@@ -10,16 +10,6 @@
 namespace ember {
 namespace {
 
-constexpr char kWin[] = "Win";
-constexpr char kLose[] = "Lose";
-
-// What `player` holds on the board, as the answer to any post tells.
-int CountedCups(TestPlayer& player) {
-  const BackendResponse answer =
-      player.Ask(LogEventRequest{kSubmitScoreEvent, {}, {{kScoreAttribute, -1}}});
-  return answer.entries.empty() ? -1 : answer.entries.front().score;
-}
-
 // The same database, as an address without a query string: the socket's folder is the host.
 std::string WithoutQuery(const std::string& address) {
   const std::string folder = address.substr(address.find("host=") + 5);

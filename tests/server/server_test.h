@@ -169,6 +169,17 @@ struct TestDuel {
   TestSeat second;
 };
 
+// What a seat tells of its battle.
+inline constexpr char kWin[] = "Win";
+inline constexpr char kLose[] = "Lose";
+
+// What `player` holds on the board, as the answer to any post tells; -1 if it tells nothing.
+inline int CountedCups(TestPlayer& player) {
+  const BackendResponse answer =
+      player.Ask(LogEventRequest{kSubmitScoreEvent, {}, {{kScoreAttribute, -1}}});
+  return answer.entries.empty() ? -1 : answer.entries.front().score;
+}
+
 class ServerTest : public testing::Test {
  protected:
   // `adjust` changes the options of the first start.
